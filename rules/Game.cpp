@@ -11,7 +11,7 @@ namespace {
 // Long pastes are cut so that the warning stays readable.
 constexpr qsizetype QuotedEntryLength = 40;
 
-QString refusal(const QString &typed, Entry::Problem problem, const TextForms &text)
+QString refusal(const QString &typed, Entry::Problem problem, const NumberCaptions &captions)
 {
     QString quoted = typed.trimmed();
     if (quoted.size() > QuotedEntryLength)
@@ -21,59 +21,60 @@ QString refusal(const QString &typed, Entry::Problem problem, const TextForms &t
                              ? u"“%1” is out of range."_s.arg(quoted)
                              : u"“%1” is not a number."_s.arg(quoted);
     return what + u"\n\nPlease enter a whole number from %1 to %2."_s.arg(
-                      text.wholeNumber(std::numeric_limits<qint16>::min()),
-                      text.wholeNumber(std::numeric_limits<qint16>::max()));
+                      captions.wholeNumber(std::numeric_limits<qint16>::min()),
+                      captions.wholeNumber(std::numeric_limits<qint16>::max()));
 }
 
 } // namespace
 
 Game::Game(GameView &view, RandomSource &random, const QLocale &locale)
-    : m_view(view), m_random(random), m_locale(locale), m_text(locale)
+    : m_view(view), m_random(random), m_locale(locale), m_captions(locale)
 {}
 
 void Game::start()
 {
     m_random.seedFromClock();
+    showCountersAtZero();
 }
 
 void Game::enterNumber()
 {
-    const auto entry = askEntry(u"Enter the 3-digit number you wish to play"_s, u"Tolvane"_s);
+    const auto entry = askWholeNumber(u"Enter the 3-digit number you wish to play"_s, u"Tolvane"_s);
     if (!entry)
         return;
     m_record.Tolvane = *entry;
-    m_view.setCaption(Field::lblNumberEntered, m_text.wholeNumber(m_record.Tolvane));
+    m_view.setCaption(Field::lblNumberEntered, m_captions.wholeNumber(m_record.Tolvane));
     m_view.focusAmountButton();
 }
 
 void Game::enterAmount()
 {
-    const auto entry = askEntry(u"Enter amount you wish to play"_s, u"Enter Amount"_s);
+    const auto entry = askWholeNumber(u"Enter amount you wish to play"_s, u"Enter Amount"_s);
     if (!entry)
         return;
     m_record.Amount = *entry;
     // The money-left box catches up only on the next spin.
-    m_view.setCaption(Field::lblAmountEntered, m_text.wholeNumber(m_record.Amount));
+    m_view.setCaption(Field::lblAmountEntered, m_captions.wholeNumber(m_record.Amount));
 }
 
 void Game::spin()
 {
     m_view.showPicture(false);
     const int drawn = m_random.draw(DrawCount);
-    m_view.setCaption(Field::Label1, m_text.wholeNumber(drawn));
+    m_view.setCaption(Field::Label1, m_captions.wholeNumber(drawn));
 
     if (drawn == m_record.Tolvane) {
         m_view.showPicture(true);
         m_view.beep();
         ++m_record.Wins;
-        m_view.setCaption(Field::lblWins, m_text.winsCounter(m_record.Wins));
+        m_view.setCaption(Field::lblWins, m_captions.winsCounter(m_record.Wins));
         m_record.Amount += MatchPrize;
     } else {
         m_record.Amount -= MissCost;
     }
 
     ++m_record.Spins;
-    m_view.setCaption(Field::lblSpins, m_text.spinsCounter(m_record.Spins));
+    m_view.setCaption(Field::lblSpins, m_captions.spinsCounter(m_record.Spins));
 
     // Only a message: play goes on, and a later match does not take it back.
     if (m_record.Amount <= 0) {
@@ -81,17 +82,16 @@ void Game::spin()
                           u"You are out of money! Game Over! Press Reset to begin a new game."_s);
         m_view.showGameOver(true);
     }
-    m_view.setCaption(Field::lblPercentage, m_text.winPercentage(m_record.Wins, m_record.Spins));
-    m_view.setCaption(Field::lblAmountLeft, m_text.wholeNumber(m_record.Amount));
+    m_view.setCaption(Field::lblPercentage,
+                      m_captions.winPercentage(m_record.Wins, m_record.Spins));
+    m_view.setCaption(Field::lblAmountLeft, m_captions.wholeNumber(m_record.Amount));
 }
 
 void Game::reset()
 {
     // The player's number, the money and the picture stay as they are.
     m_view.setCaption(Field::Label1, QString());
-    m_view.setCaption(Field::lblWins, m_text.winsCounter(0));
-    m_view.setCaption(Field::lblSpins, m_text.spinsCounter(0));
-    m_view.setCaption(Field::lblPercentage, m_text.winPercentage(0, 0));
+    showCountersAtZero();
     m_record.Wins = 0;
     m_record.Spins = 0;
     m_view.setCaption(Field::lblAmountEntered, QString());
@@ -100,14 +100,21 @@ void Game::reset()
     m_view.setCaption(Field::lblNumberEntered, QString());
 }
 
-std::optional<qint16> Game::askEntry(const QString &message, const QString &title)
+void Game::showCountersAtZero()
+{
+    m_view.setCaption(Field::lblWins, m_captions.winsCounter(0));
+    m_view.setCaption(Field::lblSpins, m_captions.spinsCounter(0));
+    m_view.setCaption(Field::lblPercentage, m_captions.winPercentage(0, 0));
+}
+
+std::optional<qint16> Game::askWholeNumber(const QString &message, const QString &title)
 {
     const std::optional<QString> typed = m_view.askEntry(message, title);
     if (!typed)
         return std::nullopt;
     const Entry entry = convertEntry(*typed, m_locale);
     if (entry.problem != Entry::Problem::None) {
-        m_view.warn(title, refusal(*typed, entry.problem, m_text));
+        m_view.warn(title, refusal(*typed, entry.problem, m_captions));
         return std::nullopt;
     }
     return entry.value;

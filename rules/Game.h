@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameView.h"
+#include "NumberCaptions.h"
 #include "RandomSource.h"
-#include "TextForms.h"
 
 #include <QLocale>
 
@@ -30,9 +30,8 @@ public:
     Game(GameView &view, RandomSource &random, const QLocale &locale);
 
     const GameRecord &record() const { return m_record; }
-    // How this game writes its numbers, for the window's start captions.
-    const TextForms &textForms() const { return m_text; }
 
+    // Seeds the generator, once, and writes the counters' start captions.
     void start();
     void enterNumber();
     void enterAmount();
@@ -41,11 +40,12 @@ public:
 
 private:
     // Prompts and converts; nullopt, with the player told why, when there is nothing to store.
-    std::optional<qint16> askEntry(const QString &message, const QString &title);
+    std::optional<qint16> askWholeNumber(const QString &message, const QString &title);
+    void showCountersAtZero();
 
     GameView &m_view;
     RandomSource &m_random;
     QLocale m_locale;
-    TextForms m_text;
+    NumberCaptions m_captions;
     GameRecord m_record;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
-// The window's labels that the game writes, by their control names.
+namespace DisplayFields {
+Q_NAMESPACE
+
+// The window's labels that the game writes; each is named as its control, which the meta-object
+// system spells out (QMetaEnum::fromType<Field>()).
 enum class Field {
     Label1,
     lblNumberEntered,
@@ -15,6 +20,11 @@ enum class Field {
     lblPercentage,
     lblGameOver,
 };
+Q_ENUM_NS(Field)
+
+} // namespace DisplayFields
+
+using DisplayFields::Field;
 
 // Everything the game asks of the window it is played in. The window implements it;
 // the tests implement a recording fake. Calls come one at a time, on the window's thread.

@@ -4,21 +4,19 @@
 
 #include <QList>
 #include <QMap>
+#include <QMetaEnum>
 #include <QStringList>
 
 #include <optional>
 #include <utility>
 
-// Stands in for the window: starts in the window's start state, keeps what the game shows,
-// logs every call in order, and answers the entry prompts from a script.
+// Stands in for the window: keeps what the game shows, logs every call in order, and answers the
+// entry prompts from a script. Like the window, it starts with every caption empty, the game-over
+// label shown but blank, and the picture hidden, until the game writes its start captions.
 class RecordingView final : public GameView
 {
 public:
-    QMap<Field, QString> captions{
-        {Field::lblWins, QStringLiteral("Wins: 0")},
-        {Field::lblSpins, QStringLiteral("Spins: 0")},
-        {Field::lblPercentage, QStringLiteral("0.0%")},
-    };
+    QMap<Field, QString> captions;
     bool gameOverShown = true; // shown but blank at start
     bool pictureShown = false;
     int beeps = 0;
@@ -40,11 +38,8 @@ public:
     void setCaption(Field field, const QString &text) override
     {
         captions[field] = text;
-        static constexpr const char *Names[] = {
-            "Label1",  "lblNumberEntered", "lblAmountEntered", "lblAmountLeft",
-            "lblWins", "lblSpins",         "lblPercentage",    "lblGameOver",
-        };
-        log << QStringLiteral("%1=%2").arg(QLatin1String(Names[int(field)]), text);
+        log << QStringLiteral("%1=%2").arg(
+            QLatin1StringView(QMetaEnum::fromType<Field>().valueToKey(int(field))), text);
     }
     void showGameOver(bool shown) override
     {

@@ -18,12 +18,12 @@
 // Drives the real window as a player would: clicks, keys, and answers to its modal dialogs.
 
 // The window with scripted draws, shown and active as a player would have it.
-struct Window
+struct ShownWindow
 {
     ScriptedRandom random;
     Form1 form;
 
-    explicit Window(const QLocale &locale = QLocale::c()) : form(random, locale)
+    explicit ShownWindow(const QLocale &locale = QLocale::c()) : form(random, locale)
     {
         form.show();
         if (!QTest::qWaitForWindowActive(&form))

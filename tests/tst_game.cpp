@@ -12,12 +12,19 @@ namespace {
 
 const QString GameOverText = u"You are out of money! Game Over! Press Reset to begin a new game."_s;
 
-// A game on the fake window, in the C locale unless a test says otherwise.
-struct Table
+// A game on the fake window, started as the window starts it, in the C locale unless a test says
+// otherwise; the start's own writes are left out of the log.
+struct GameOnFakeWindow
 {
     RecordingView view;
     ScriptedRandom random;
     Game game{view, random, QLocale::c()};
+
+    GameOnFakeWindow()
+    {
+        game.start();
+        view.log.clear();
+    }
 
     // Enters a number and an amount through the prompts, as a player would.
     void enter(const QString &number, const QString &amount)
@@ -41,7 +48,7 @@ class GameTest : public QObject
     Q_OBJECT
 
 private slots:
-    void startSeedsOnceAndShowsNothing();
+    void startSeedsOnceAndShowsTheCountersAtZero();
     void enterNumberStoresTheEntryAndMovesFocusToAmount_data();
     void enterNumberStoresTheEntryAndMovesFocusToAmount();
     void enterAmountReplacesTheMoneyButNotTheMoneyLeft();
@@ -59,13 +66,18 @@ private slots:
     void playGoesOnPastSixteenBits();
 };
 
-// The generator is seeded once at start, and the start itself shows nothing.
-void GameTest::startSeedsOnceAndShowsNothing()
+// The generator is seeded once at start, and the start writes the counters at zero, nothing else.
+void GameTest::startSeedsOnceAndShowsTheCountersAtZero()
 {
-    Table t;
-    t.game.start();
-    QCOMPARE(t.random.seeds, 1);
-    QVERIFY(t.view.log.isEmpty());
+    RecordingView view;
+    ScriptedRandom random;
+    Game game(view, random, QLocale::c());
+    game.start();
+    QCOMPARE(random.seeds, 1);
+    QCOMPARE(view.log,
+             QStringList({u"lblWins=Wins: 0"_s, u"lblSpins=Spins: 0"_s, u"lblPercentage=0.0%"_s}));
+    QVERIFY(!view.pictureShown);
+    QVERIFY(!view.gameOverMessageVisible());
 }
 
 void GameTest::enterNumberStoresTheEntryAndMovesFocusToAmount_data()
@@ -88,7 +100,7 @@ void GameTest::enterNumberStoresTheEntryAndMovesFocusToAmount()
     QFETCH(int, stored);
     QFETCH(QString, shown);
 
-    Table t;
+    GameOnFakeWindow t;
     t.view.entries = {typed};
     t.game.enterNumber();
 
@@ -102,7 +114,7 @@ void GameTest::enterNumberStoresTheEntryAndMovesFocusToAmount()
 // A second amount replaces the first, and the money-left box waits for the next spin.
 void GameTest::enterAmountReplacesTheMoneyButNotTheMoneyLeft()
 {
-    Table t;
+    GameOnFakeWindow t;
     t.view.entries = {u"10"_s, u"20"_s};
     t.game.enterAmount();
     t.game.enterAmount();
@@ -172,7 +184,7 @@ void GameTest::spinsScoreAndShowTheirResults()
     QFETCH(QString, amount);
     QFETCH(QList<int>, draws);
 
-    Table t;
+    GameOnFakeWindow t;
     if (!number.isNull())
         t.enter(number, amount);
     t.spin(draws);
@@ -213,7 +225,7 @@ void GameTest::spinWritesTheDisplayInItsOrder()
 {
     QFETCH(int, draw);
 
-    Table t;
+    GameOnFakeWindow t;
     t.view.entries = {u"7"_s};
     t.game.enterNumber();
     t.view.log.clear();
@@ -225,7 +237,7 @@ void GameTest::spinWritesTheDisplayInItsOrder()
 // coins stay until the next spin, which plays the old number against the old money.
 void GameTest::resetClearsTheDisplayButKeepsNumberMoneyAndPicture()
 {
-    Table t;
+    GameOnFakeWindow t;
     t.enter(u"42"_s, u"2"_s);
     t.spin({1, 2, 3, 42});
     QVERIFY(t.view.gameOverMessageVisible());
@@ -264,7 +276,7 @@ void GameTest::firstSpinAfterResetCountsAfresh_data()
 // After Reset the share is counted from nothing again.
 void GameTest::firstSpinAfterResetCountsAfresh()
 {
-    Table t;
+    GameOnFakeWindow t;
     t.enter(u"42"_s, u"100"_s);
     t.spin({42, 1, 2});
     t.game.reset();
@@ -297,7 +309,7 @@ void GameTest::refusedEntriesChangeNothing()
     QFETCH(std::optional<QString>, typed);
     QFETCH(bool, warned);
 
-    Table t;
+    GameOnFakeWindow t;
     t.enter(u"42"_s, u"10"_s);
     t.spin({1, 42});
     const auto captions = t.view.captions;
@@ -361,7 +373,7 @@ void GameTest::refusalsNameTheEntryAndTheRange()
 // and the money passes 32767 upwards and -32768 downwards.
 void GameTest::playGoesOnPastSixteenBits()
 {
-    Table t;
+    GameOnFakeWindow t;
     t.enter(u"500"_s, u"32500"_s);
     t.spin({500});
     QCOMPARE(t.view.caption(Field::lblAmountLeft), u"32999"_s);

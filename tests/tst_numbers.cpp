@@ -1,5 +1,5 @@
 #include "EntryConversion.h"
-#include "TextForms.h"
+#include "NumberCaptions.h"
 
 #include <QTest>
 
@@ -106,16 +106,22 @@ void NumbersTest::shownNumbersReadBack_data()
     QTest::newRow("Chakma digits, beyond 16 bits") << QLocale(QLocale::Chakma, QLocale::Bangladesh);
 }
 
-// Whatever number the window shows in the player's locale, the player can type back.
+// Whatever number the window shows, and whatever the player writes in the locale's own digits
+// and sign, reads back; the values hold every digit from 0 to 9 between them.
 void NumbersTest::shownNumbersReadBack()
 {
     QFETCH(QLocale, locale);
 
-    const TextForms text(locale);
-    for (const qint16 value : {qint16(-32768), qint16(-1), qint16(0), qint16(7), qint16(32767)}) {
-        const Entry entry = convertEntry(text.wholeNumber(value), locale);
-        QCOMPARE(entry.problem, Entry::Problem::None);
-        QCOMPARE(entry.value, value);
+    const NumberCaptions captions(locale);
+    QLocale ungrouped = locale;
+    ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+    const qint16 values[] = {-32768, -1, 0, 7, 1459, 32767};
+    for (const qint16 value : values) {
+        for (const QString &shown : {captions.wholeNumber(value), ungrouped.toString(value)}) {
+            const Entry entry = convertEntry(shown, locale);
+            QCOMPARE(entry.problem, Entry::Problem::None);
+            QCOMPARE(entry.value, value);
+        }
     }
     const Entry half = convertEntry(locale.toString(-12.5, 'f', 1), locale);
     QCOMPARE(half.problem, Entry::Problem::None);
@@ -132,18 +138,32 @@ void NumbersTest::numbersShowWithoutPaddingOrGrouping_data()
     QTest::newRow("minus one") << English << qint64(-1) << u"-1"_s;
     QTest::newRow("no English grouping") << English << qint64(32999) << u"32999"_s;
     QTest::newRow("no German grouping") << German << qint64(-1234567) << u"-1234567"_s;
-    QTest::newRow("Persian digits, no grouping")
-        << QLocale(QLocale::Persian, QLocale::Iran) << qint64(-1234) << u"\u200e\u2212۱۲۳۴"_s;
+    // Locales with digits or a minus sign of their own still show the one form everywhere.
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran) << qint64(-1234567890)
+                             << u"-1234567890"_s;
+    QTest::newRow("Arabic, Egypt")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << qint64(-1234567890) << u"-1234567890"_s;
+    QTest::newRow("Arabic, Algeria")
+        << QLocale(QLocale::Arabic, QLocale::Algeria) << qint64(-1) << u"-1"_s;
+    QTest::newRow("Croatian") << QLocale(QLocale::Croatian, QLocale::Croatia) << qint64(-1)
+                              << u"-1"_s;
+    QTest::newRow("Estonian") << QLocale(QLocale::Estonian, QLocale::Estonia) << qint64(-1)
+                              << u"-1"_s;
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden) << qint64(-32768)
+                             << u"-32768"_s;
+    QTest::newRow("beyond 16 bits")
+        << German << qint64(-9223372036854775807 - 1) << u"-9223372036854775808"_s;
 }
 
-// Whole numbers read as plain digits: 7, never 007 or 7.0, and no thousands separators.
+// Whole numbers read as plain decimal digits with a hyphen-minus in front, in every locale: 7,
+// never 007 or 7.0, no thousands separators, and no digits that change with the locale.
 void NumbersTest::numbersShowWithoutPaddingOrGrouping()
 {
     QFETCH(QLocale, locale);
     QFETCH(qint64, value);
     QFETCH(QString, shown);
 
-    QCOMPARE(TextForms(locale).wholeNumber(value), shown);
+    QCOMPARE(NumberCaptions(locale).wholeNumber(value), shown);
 }
 
 void NumbersTest::percentagesShowOneDecimalInTheLocalesFormat_data()
@@ -159,13 +179,15 @@ void NumbersTest::percentagesShowOneDecimalInTheLocalesFormat_data()
     QTest::newRow("two thirds round up") << English << qint64(2) << qint64(3) << u"66.7%"_s;
     QTest::newRow("before any spin") << English << qint64(0) << qint64(0) << u"0.0%"_s;
     QTest::newRow("German comma") << German << qint64(1) << qint64(3) << u"33,3%"_s;
-    QTest::newRow("Persian digits and signs")
-        << QLocale(QLocale::Persian, QLocale::Iran) << qint64(1) << qint64(8) << u"۱۲٫۵٪"_s;
+    QTest::newRow("Persian separator, plain digits")
+        << QLocale(QLocale::Persian, QLocale::Iran) << qint64(1) << qint64(8) << u"12٫5%"_s;
+    QTest::newRow("Arabic separator, plain digits")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << qint64(1) << qint64(3) << u"33٫3%"_s;
     QTest::newRow("many spins, no grouping")
         << German << qint64(40000) << qint64(40000) << u"100,0%"_s;
 }
 
-// The share of spins won reads with exactly one decimal and the locale's separator.
+// The share of spins won reads with exactly one decimal, the locale's separator and plain digits.
 void NumbersTest::percentagesShowOneDecimalInTheLocalesFormat()
 {
     QFETCH(QLocale, locale);
@@ -173,7 +195,7 @@ void NumbersTest::percentagesShowOneDecimalInTheLocalesFormat()
     QFETCH(qint64, spins);
     QFETCH(QString, shown);
 
-    QCOMPARE(TextForms(locale).winPercentage(wins, spins), shown);
+    QCOMPARE(NumberCaptions(locale).winPercentage(wins, spins), shown);
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)

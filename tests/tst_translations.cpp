@@ -18,7 +18,7 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     installQtTranslations(*qApp, german);
-    Window w(german);
+    ShownWindow w(german);
     QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
 
     QString cancel;

@@ -77,7 +77,7 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem_data()
 // Every control starts with its kind, place, caption, colours, border, font and visibility.
 void WindowTest::controlsStartWhereTheLayoutPutsThem()
 {
-    const Window w;
+    const ShownWindow w;
     QWidget *control = w.child(QTest::currentDataTag());
     QVERIFY(control);
 
@@ -117,7 +117,7 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem()
 // The nineteen controls are the window's children in the layout's order, and nothing else is.
 void WindowTest::controlsAreCreatedInTheLayoutsOrder()
 {
-    const Window w;
+    const ShownWindow w;
     QStringList names;
     for (const QObject *child : w.form.children())
         if (child->isWidgetType())
@@ -135,7 +135,7 @@ void WindowTest::controlsAreCreatedInTheLayoutsOrder()
 // The focus starts on Enter Number and Tab visits the five buttons by their tab index, round.
 void WindowTest::tabRunsThroughTheButtonsFromEnterNumber()
 {
-    const Window w;
+    const ShownWindow w;
     QStringList visited;
     for (int i = 0; i < 6; ++i) {
         visited << QApplication::focusWidget()->objectName();
@@ -163,7 +163,7 @@ void WindowTest::accessKeysClickTheirButtons()
     QFETCH(char, key);
     QFETCH(QString, button);
 
-    Window w;
+    ShownWindow w;
     w.random.draws = {1};
     QSignalSpy clicked(w.form.findChild<QPushButton *>(button), &QPushButton::clicked);
     Prompt asked;
@@ -185,7 +185,7 @@ void WindowTest::clickAndAltSBothSpin()
 {
     QFETCH(bool, byKey);
 
-    Window w;
+    ShownWindow w;
     w.random.draws = {5};
     if (byKey)
         QTest::keyClick(&w.form, Qt::Key_S, Qt::AltModifier);
@@ -212,7 +212,7 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
 {
     QFETCH(int, key);
 
-    Window w;
+    ShownWindow w;
     Prompt asked;
     answerPrompt(&asked, u"007"_s);
     w.click("cmdEnterNumber");
@@ -232,7 +232,7 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
 // Cancel on a prompt leaves every caption as it was, and no warning opens.
 void WindowTest::cancelledPromptChangesNothing()
 {
-    Window w;
+    ShownWindow w;
     Prompt asked;
     answerPrompt(&asked, u"42"_s);
     w.click("cmdEnterNumber");
@@ -248,7 +248,7 @@ void WindowTest::cancelledPromptChangesNothing()
 // Letters in the amount prompt bring a warning naming them; after OK the game goes on as before.
 void WindowTest::refusedEntryWarnsAndPlayGoesOn()
 {
-    Window w;
+    ShownWindow w;
     Prompt asked;
     QString warning;
     answerPrompt(&asked, u"abc"_s);
@@ -268,7 +268,7 @@ void WindowTest::refusedEntryWarnsAndPlayGoesOn()
 // A match shows the coins at once; the next spin hides them again.
 void WindowTest::matchShowsTheCoinsUntilTheNextSpin()
 {
-    Window w;
+    ShownWindow w;
     w.random.draws = {0, 5};
     w.click("cmdSpin");
     QVERIFY(w.child("Image1")->isVisible());
@@ -281,7 +281,7 @@ void WindowTest::matchShowsTheCoinsUntilTheNextSpin()
 // Reset empties the boxes, zeroes the counters and hides the message, leaving the coins.
 void WindowTest::resetClearsTheBoxesAndCounters()
 {
-    Window w;
+    ShownWindow w;
     w.random.draws = {4, 0};
     w.click("cmdSpin");
     w.click("cmdSpin");
@@ -298,7 +298,7 @@ void WindowTest::resetClearsTheBoxesAndCounters()
 // The long game-over message needs more than one line, and its lines fit the box.
 void WindowTest::gameOverMessageWrapsInsideItsBox()
 {
-    Window w;
+    ShownWindow w;
     w.random.draws = {5};
     w.click("cmdSpin");
     const auto *message = w.child<QLabel>("lblGameOver");
@@ -310,7 +310,7 @@ void WindowTest::gameOverMessageWrapsInsideItsBox()
 // The coins add gold to the window inside the picture's box and change nothing outside it.
 void WindowTest::coinsPaintGoldInsideTheirBoxOnly()
 {
-    Window w;
+    ShownWindow w;
     w.random.draws = {0};
     w.click("cmdSpin");
     const QImage after = w.form.grab().toImage();
@@ -339,7 +339,7 @@ void WindowTest::coinsPaintGoldInsideTheirBoxOnly()
 // The coins are drawn from their vector form at the screen's density, not scaled from a bitmap.
 void WindowTest::coinsStaySharpAtTheScreensDensity()
 {
-    Window w;
+    ShownWindow w;
     w.random.draws = {0};
     w.click("cmdSpin");
     QWidget *picture = w.child("Image1");
@@ -366,7 +366,7 @@ void WindowTest::coinsStaySharpAtTheScreensDensity()
 // The window keeps its size, and nothing inside it moves.
 void WindowTest::controlsStayPutWhenTheWindowIsResized()
 {
-    Window w;
+    ShownWindow w;
     const QRect spin = w.child("cmdSpin")->geometry();
     w.form.resize(1000, 900);
     QCoreApplication::processEvents();
@@ -392,7 +392,7 @@ void WindowTest::screenReadersHearWhatEachFieldShows()
 {
     QFETCH(QString, description);
 
-    Window w;
+    ShownWindow w;
     w.random.draws = {5};
     w.click("cmdSpin");
     QAccessibleInterface *field =
@@ -406,7 +406,7 @@ void WindowTest::screenReadersHearWhatEachFieldShows()
 // End closes the only window, which ends the program's event loop.
 void WindowTest::endClosesTheWindow()
 {
-    Window w;
+    ShownWindow w;
     QTimer::singleShot(0, &w.form, [&w] { w.click("cmdEnd"); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
-#include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -25,67 +27,79 @@ using enum Face;
 
 struct Control
 {
-    const char *name;
+    const char *name; // Field names the labels that the game writes
     Kind kind;
     QRect twips; // left, top, width and height in 1/1440 inch
     Colours colours;
     Face face;
     bool border;
-    int tabIndex; // buttons only
     bool shownAtStart;
-    std::optional<Field> field; // the display field it is, if any
-    void (Game::*click)();      // what a click runs, for the game's buttons
-    const char *description;    // what a screen reader says the field shows
-    const char *caption;
+    const char *description; // what a screen reader says a display field shows
+    const char *caption;     // the counters' captions are the game's to write
 };
 
-// Every control, in the order it is created.
+// Every control, in the order it is created. The rule captions' odd quotes, "enter Number" and
+// the $500 that a match never pays are the game's own words, kept as they are.
 // clang-format off
 constexpr Control Controls[] = {
-//   name                kind     left  top   width height   colours     face      border tab shown field                    click               description
-    {"cmdEnd",           Button,  {6120, 1320, 1215, 495},   System,     Default,  false,  4, true,  {},                      nullptr,            nullptr,
+//   name                kind     left  top   width height   colours     face      border shown  description
+    {"cmdEnd",           Button,  {6120, 1320, 1215, 495},   System,     Default,  false, true,  nullptr,
      "&End"},
-    {"cmdReset",         Button,  {6120, 360,  1215, 495},   System,     Default,  false,  3, true,  {},                      &Game::reset,       nullptr,
+    {"cmdReset",         Button,  {6120, 360,  1215, 495},   System,     Default,  false, true,  nullptr,
      "&Reset"},
-    {"cmdSpin",          Button,  {120,  3720, 1215, 495},   System,     Default,  false,  2, true,  {},                      &Game::spin,        nullptr,
+    {"cmdSpin",          Button,  {120,  3720, 1215, 495},   System,     Default,  false, true,  nullptr,
      "&Spin"},
-    {"cmdAmount",        Button,  {120,  1320, 1215, 495},   System,     Default,  false,  1, true,  {},                      &Game::enterAmount, nullptr,
+    {"cmdAmount",        Button,  {120,  1320, 1215, 495},   System,     Default,  false, true,  nullptr,
      "Enter &Amount"},
-    {"cmdEnterNumber",   Button,  {120,  360,  1215, 495},   System,     Default,  false,  0, true,  {},                      &Game::enterNumber, nullptr,
+    {"cmdEnterNumber",   Button,  {120,  360,  1215, 495},   System,     Default,  false, true,  nullptr,
      "Enter &Number"},
-    {"lblGameOver",      Label,   {4320, 3960, 5655, 1095},  RedOnBlack, GameOver, false, -1, true,  Field::lblGameOver,      nullptr,            "Game status",
+    {"lblGameOver",      Label,   {4320, 3960, 5655, 1095},  RedOnBlack, GameOver, false, true,  "Game status",
      ""},
-    {"Image1",           Picture, {1680, 5640, 2115, 3930},  System,     Default,  false, -1, false, {},                      nullptr,            nullptr,
+    {"Image1",           Picture, {1680, 5640, 2115, 3930},  System,     Default,  false, false, nullptr,
      ""},
-    {"lbl4",             Label,   {4440, 8400, 5295, 495},   RedOnBlack, Rule,     false, -1, true,  {},                      nullptr,            nullptr,
+    {"lbl4",             Label,   {4440, 8400, 5295, 495},   RedOnBlack, Rule,     false, true,  nullptr,
      "4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1."},
-    {"lbl3",             Label,   {4440, 7560, 2895, 495},   RedOnBlack, Rule,     false, -1, true,  {},                      nullptr,            nullptr,
+    {"lbl3",             Label,   {4440, 7560, 2895, 495},   RedOnBlack, Rule,     false, true,  nullptr,
      "3.  Press the \"Spin Button to play."},
-    {"lbl2",             Label,   {4440, 6720, 5655, 495},   RedOnBlack, Rule,     false, -1, true,  {},                      nullptr,            nullptr,
+    {"lbl2",             Label,   {4440, 6720, 5655, 495},   RedOnBlack, Rule,     false, true,  nullptr,
      "2.  Press the \"Enter Amount\" button and enter the amount you wish to bet."},
-    {"lbl1",             Label,   {4440, 5880, 5655, 495},   RedOnBlack, Rule,     false, -1, true,  {},                      nullptr,            nullptr,
+    {"lbl1",             Label,   {4440, 5880, 5655, 495},   RedOnBlack, Rule,     false, true,  nullptr,
      "1.  Press the \"enter Number\" button and enter your 3-digit tolvane."},
-    {"Label1",           Label,   {1800, 3720, 1215, 495},   System,     Default,  true,  -1, true,  Field::Label1,           nullptr,            "Drawn number",
+    {"Label1",           Label,   {1800, 3720, 1215, 495},   System,     Default,  true,  true,  "Drawn number",
      ""},
-    {"lblWins",          Label,   {120,  5400, 1215, 495},   RedOnBlack, Rule,     false, -1, true,  Field::lblWins,          nullptr,            "Wins",
-     "Wins: 0"},
-    {"lblSpins",         Label,   {120,  6240, 1215, 495},   RedOnBlack, Rule,     false, -1, true,  Field::lblSpins,         nullptr,            "Spins",
-     "Spins: 0"},
-    {"lblPercentage",    Label,   {120,  7080, 1215, 495},   RedOnBlack, Rule,     false, -1, true,  Field::lblPercentage,    nullptr,            "Win percentage",
-     "0.0%"},
-    {"lblNumberEntered", Label,   {3000, 360,  1215, 495},   System,     Default,  true,  -1, true,  Field::lblNumberEntered, nullptr,            "Your number",
+    {"lblWins",          Label,   {120,  5400, 1215, 495},   RedOnBlack, Rule,     false, true,  "Wins",
      ""},
-    {"lblAmountEntered", Label,   {3000, 1320, 1215, 495},   System,     Default,  true,  -1, true,  Field::lblAmountEntered, nullptr,            "Amount entered",
+    {"lblSpins",         Label,   {120,  6240, 1215, 495},   RedOnBlack, Rule,     false, true,  "Spins",
      ""},
-    {"lblAmountLeft",    Label,   {3000, 2280, 1215, 495},   System,     Default,  true,  -1, true,  Field::lblAmountLeft,    nullptr,            "Money left",
+    {"lblPercentage",    Label,   {120,  7080, 1215, 495},   RedOnBlack, Rule,     false, true,  "Win percentage",
      ""},
-    {"Rules",            Label,   {6360, 5280, 975,  375},   RedOnBlack, Heading,  false, -1, true,  {},                      nullptr,            nullptr,
+    {"lblNumberEntered", Label,   {3000, 360,  1215, 495},   System,     Default,  true,  true,  "Your number",
+     ""},
+    {"lblAmountEntered", Label,   {3000, 1320, 1215, 495},   System,     Default,  true,  true,  "Amount entered",
+     ""},
+    {"lblAmountLeft",    Label,   {3000, 2280, 1215, 495},   System,     Default,  true,  true,  "Money left",
+     ""},
+    {"Rules",            Label,   {6360, 5280, 975,  375},   RedOnBlack, Heading,  false, true,  nullptr,
      "RULES"},
 };
 // clang-format on
 
 constexpr int TwipsPerPixel = 15; // at 96 dots per inch; Qt scales for denser screens
 constexpr QSize ClientSize(10605 / TwipsPerPixel, 9030 / TwipsPerPixel);
+
+// The buttons in the order Tab visits them; the focus starts on the first.
+constexpr const char *TabOrder[] = {"cmdEnterNumber", "cmdAmount", "cmdSpin", "cmdReset", "cmdEnd"};
+
+// The window has a fixed size, so it offers no maximize button; the prompts and warnings offer
+// only to close.
+constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags DialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Below this a caption would no longer be read; no caption the game writes in play gets there.
+constexpr qreal SmallestPoints = 5;
 
 QRect pixels(const QRect &twips)
 {
@@ -115,13 +129,47 @@ QPalette coloured(const QColor &text, const QColor &background)
     return palette;
 }
 
+// Whether text in font shows whole where control draws it: a label's wrapped lines inside its
+// contents, a button's caption inside the part its style keeps for it.
+bool showsWhole(const QWidget *control, const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font, control);
+    if (auto *button = qobject_cast<const QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QRect box =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return box.contains(
+            metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, text));
+    }
+    const QRect box = static_cast<const QLabel *>(control)->contentsRect();
+    return box.contains(
+        metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text));
+}
+
+// Steps the control's font down half a point at a time until text shows whole.
+void shrinkToFit(QWidget *control, const QString &text)
+{
+    QFont font = control->font();
+    while (!showsWhole(control, font, text) && font.pointSizeF() > SmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != control->font())
+        control->setFont(font);
+}
+
 } // namespace
 
 Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
-    : QWidget(parent), m_game(*this, random, locale)
+    : QWidget(parent, WindowFlags), m_game(*this, random, locale)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tolvane"_s);
+    // A raster, so that showing the window needs no SVG support.
+    QIcon icon;
+    icon.addFile(u":/assets/icon-32.png"_s);
+    icon.addFile(u":/assets/icon-64.png"_s);
+    setWindowIcon(icon);
     setFixedSize(ClientSize);
     // The controls have fixed sizes, made for a small face: at the desktop's usual 10 or 11 points
     // the button captions would be cut.
@@ -135,20 +183,16 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     setPalette(redOnBlack);
     setAutoFillBackground(true);
 
-    std::array<QPushButton *, 5> tabOrder{};
+    const QMetaEnum fields = QMetaEnum::fromType<Field>();
+    m_fields.resize(fields.keyCount());
     for (const Control &control : Controls) {
+        const QString caption = QString::fromUtf8(control.caption);
         QWidget *widget = nullptr;
         if (control.kind == Button) {
-            auto *button = new QPushButton(QString::fromUtf8(control.caption), this);
-            if (control.click)
-                connect(button, &QPushButton::clicked, this,
-                        [this, click = control.click] { (m_game.*click)(); });
-            else
-                connect(button, &QPushButton::clicked, this, &QWidget::close);
-            tabOrder[control.tabIndex] = button;
-            widget = button;
+            widget = new QPushButton(caption, this);
+            widget->installEventFilter(this);
         } else if (control.kind == Label) {
-            auto *label = new QLabel(QString::fromUtf8(control.caption), this);
+            auto *label = new QLabel(caption, this);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
@@ -156,8 +200,9 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
             if (control.border)
                 label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setFont(faceFont(control.face, font()));
-            if (control.field)
-                m_fields[int(*control.field)] = label;
+            bool isField = false;
+            if (const int field = fields.keyToValue(control.name, &isField); isField)
+                m_fields[field].label = label;
             widget = label;
         } else {
             m_image1 = new CoinPicture(this);
@@ -169,29 +214,57 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
         widget->setPalette(control.colours == RedOnBlack ? redOnBlack : systemColours);
         if (control.description)
             widget->setAccessibleDescription(QString::fromUtf8(control.description));
+        if (!caption.isEmpty())
+            shrinkToFit(widget, caption);
         // The rest show with the window.
         if (!control.shownAtStart)
             widget->hide();
     }
-    // In the player's own decimal format, as after every spin.
-    setCaption(Field::lblPercentage, m_game.textForms().winPercentage(0, 0));
 
-    m_cmdAmount = findChild<QPushButton *>(u"cmdAmount"_s);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    tabOrder.front()->setFocus();
+    connect(button("cmdEnterNumber"), &QPushButton::clicked, this,
+            std::bind_front(&Game::enterNumber, &m_game));
+    connect(button("cmdAmount"), &QPushButton::clicked, this,
+            std::bind_front(&Game::enterAmount, &m_game));
+    connect(button("cmdSpin"), &QPushButton::clicked, this, std::bind_front(&Game::spin, &m_game));
+    connect(button("cmdReset"), &QPushButton::clicked, this,
+            std::bind_front(&Game::reset, &m_game));
+    connect(button("cmdEnd"), &QPushButton::clicked, this, &QWidget::close);
+
+    for (std::size_t i = 1; i < std::size(TabOrder); ++i)
+        setTabOrder(button(TabOrder[i - 1]), button(TabOrder[i]));
+    button(TabOrder[0])->setFocus();
+    m_cmdAmount = button("cmdAmount");
 
     m_game.start();
 }
 
+QPushButton *Form1::button(const char *name) const
+{
+    return findChild<QPushButton *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt's own access-key click plays a 100 ms press and drops the presses that come meanwhile;
+    // here every Alt+letter clicks at once, however fast they come.
+    if (event->type() == QEvent::Shortcut) {
+        auto *pressed = static_cast<QPushButton *>(watched);
+        pressed->setFocus(Qt::ShortcutFocusReason);
+        pressed->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    // A focused button takes Enter as well as Space, as in a dialog. Buttons pass Enter up to here
-    // because none of them is a default button, and none should look like one.
-    auto *button = qobject_cast<QPushButton *>(focusWidget());
-    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        button->click();
+    // A focused button takes Enter, on the keypad too, as well as Space, as in a dialog. Buttons
+    // pass Enter up to here because none of them is a default button, and none should look like
+    // one.
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        focused->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -199,12 +272,19 @@ void Form1::keyPressEvent(QKeyEvent *event)
 
 void Form1::setCaption(Field field, const QString &text)
 {
-    m_fields[int(field)]->setText(text);
+    FieldLabel &shown = m_fields[int(field)];
+    // Measuring every caption would cost each spin; a text no longer than one that fitted fits,
+    // as digits are all of one width.
+    if (text.size() > shown.fittedLength) {
+        shrinkToFit(shown.label, text);
+        shown.fittedLength = text.size();
+    }
+    shown.label->setText(text);
 }
 
 void Form1::showGameOver(bool shown)
 {
-    m_fields[int(Field::lblGameOver)]->setVisible(shown);
+    m_fields[int(Field::lblGameOver)].label->setVisible(shown);
 }
 
 void Form1::showPicture(bool shown)
@@ -219,7 +299,7 @@ void Form1::focusAmountButton()
 
 std::optional<QString> Form1::askEntry(const QString &message, const QString &title)
 {
-    QInputDialog dialog(this);
+    QInputDialog dialog(this, DialogFlags);
     dialog.setWindowTitle(title);
     dialog.setLabelText(message);
     dialog.setInputMode(QInputDialog::TextInput);
@@ -235,7 +315,7 @@ void Form1::beep()
 
 void Form1::warn(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, this, DialogFlags);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

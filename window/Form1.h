@@ -3,9 +3,8 @@
 #include "Game.h"
 #include "GameView.h"
 
+#include <QList>
 #include <QWidget>
-
-#include <array>
 
 class CoinPicture;
 class QLabel;
@@ -15,6 +14,10 @@ class RandomSource;
 // The game's one window: nineteen fixed controls on black, whose buttons drive the game and
 // whose labels and picture show it. It is also the game's view: the prompts, warnings and beep
 // all open over it.
+//
+// Every caption shows whole inside its box: where the rule face is missing and a wider face
+// stands in, or a number grows longer than any before it, the label's font steps down until the
+// text fits, wrapped at words only.
 class Form1 final : public QWidget, public GameView
 {
     Q_OBJECT
@@ -33,10 +36,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct FieldLabel
+    {
+        QLabel *label = nullptr;
+        qsizetype fittedLength = 0; // texts up to this long are known to fit
+    };
+
+    QPushButton *button(const char *name) const;
+
     Game m_game;
-    std::array<QLabel *, 8> m_fields{}; // by Field
+    QList<FieldLabel> m_fields; // by Field
     QPushButton *m_cmdAmount = nullptr;
     CoinPicture *m_image1 = nullptr;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// How the game's numbers read on the window: plain decimal digits with a hyphen-minus in front
+// of a negative value, never grouped (7 reads 7, -1 reads -1, 32767 reads 32767), in every
+// locale, so that a caption never changes its digits; only the percentage takes the locale's
+// decimal separator.
+class NumberCaptions
+{
+public:
+    explicit NumberCaptions(const QLocale &locale);
+
+    QString wholeNumber(qint64 value) const;
+    // "Wins: 3"
+    QString winsCounter(qint64 wins) const;
+    // "Spins: 12"
+    QString spinsCounter(qint64 spins) const;
+    // Share of spins won with one decimal and a percent sign, "33.3%"; "0.0%" before any spin.
+    QString winPercentage(qint64 wins, qint64 spins) const;
+
+private:
+    QLocale m_digits; // the C locale: plain digits, hyphen-minus, no grouping
+    QString m_decimalPoint;
+};
