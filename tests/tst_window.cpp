@@ -1,8 +1,11 @@
 #include "WindowDriver.h"
 
+#include "NumberCaptions.h"
+
 #include <QAccessible>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +21,7 @@ private slots:
     void tabRunsThroughTheButtonsFromEnterNumber();
     void accessKeysClickTheirButtons_data();
     void accessKeysClickTheirButtons();
+    void everyAccessKeyPressClicksAtOnce();
     void clickAndAltSBothSpin_data();
     void clickAndAltSBothSpin();
     void enteredNumberShowsAndEnterGoesOnToTheAmount_data();
@@ -33,6 +37,11 @@ private slots:
     void screenReadersHearWhatEachFieldShows_data();
     void screenReadersHearWhatEachFieldShows();
     void endClosesTheWindow();
+    void everyCaptionShowsWholeInsideTheWindow_data();
+    void everyCaptionShowsWholeInsideTheWindow();
+    void framesOfferOnlyWhatWorks();
+    void windowCarriesTheGamesIcon();
+    void warningsShowTypedMarkupLiterally();
 };
 
 void WindowTest::controlsStartWhereTheLayoutPutsThem_data()
@@ -173,6 +182,16 @@ void WindowTest::accessKeysClickTheirButtons()
     QTRY_COMPARE(clicked.size(), 1);
 }
 
+// Each Alt+S clicks Spin once and at once, however fast the presses come.
+void WindowTest::everyAccessKeyPressClicksAtOnce()
+{
+    ShownWindow w;
+    w.random.draws = QList<int>(20, 5);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&w.form, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(w.caption("lblSpins"), u"Spins: 20"_s);
+}
+
 void WindowTest::clickAndAltSBothSpin_data()
 {
     QTest::addColumn<bool>("byKey");
@@ -202,8 +221,11 @@ void WindowTest::clickAndAltSBothSpin()
 void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
 }
 
 // The number prompt asks in its own words; 007 shows as 7, and the focus moves on to the
@@ -211,6 +233,7 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount_data()
 void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
 
     ShownWindow w;
     Prompt asked;
@@ -223,7 +246,7 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
     QCOMPARE(QApplication::focusWidget(), w.child("cmdAmount"));
 
     answerPrompt(&asked, u"10"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     QTRY_COMPARE(w.caption("lblAmountEntered"), u"10"_s);
     QCOMPARE(asked.title, u"Enter Amount"_s);
     QCOMPARE(asked.message, u"Enter amount you wish to play"_s);
@@ -411,6 +434,176 @@ void WindowTest::endClosesTheWindow()
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!w.form.isVisible());
+}
+
+namespace {
+
+// The longest texts a game of up to a million spins writes into each field, in the locale's forms.
+void showLongestCaptions(Form1 &form, const QLocale &locale, qint64 money)
+{
+    const NumberCaptions captions(locale);
+    form.setCaption(Field::Label1, captions.wholeNumber(999));
+    form.setCaption(Field::lblNumberEntered, captions.wholeNumber(-32768));
+    form.setCaption(Field::lblAmountEntered, captions.wholeNumber(-32768));
+    form.setCaption(Field::lblAmountLeft, captions.wholeNumber(money));
+    form.setCaption(Field::lblWins, captions.winsCounter(1'000'000));
+    form.setCaption(Field::lblSpins, captions.spinsCounter(1'000'000));
+    form.setCaption(Field::lblPercentage, captions.winPercentage(1, 1));
+    form.setCaption(Field::lblGameOver,
+                    u"You are out of money! Game Over! Press Reset to begin a new game."_s);
+    form.showGameOver(true);
+    form.showPicture(true);
+}
+
+// Where text of the control's font ends up when the control draws it, and the room it has.
+std::pair<QRect, QRect> textAndRoom(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return {button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                                   button->text()),
+                room};
+    }
+    auto *label = static_cast<const QLabel *>(control);
+    const QRect room = label->contentsRect();
+    return {label->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                              label->text()),
+            room};
+}
+
+} // namespace
+
+void WindowTest::everyCaptionShowsWholeInsideTheWindow_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<qint64>("money"); // 0: the window as it starts
+
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale(QLocale::Persian, QLocale::Iran)};
+    for (const QLocale &locale : locales) {
+        const QByteArray name = locale.name().toLatin1();
+        QTest::addRow("%s, at start", name.data()) << locale << qint64(0);
+        QTest::addRow("%s, least money", name.data()) << locale << qint64(-32768);
+        QTest::addRow("%s, most money", name.data()) << locale << qint64(1'000'000);
+    }
+}
+
+// Whatever the locale, the scale and the faces at hand, every caption shows whole inside its box,
+// wrapped at words only, and every control and the coins' drawing lie inside the window.
+void WindowTest::everyCaptionShowsWholeInsideTheWindow()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(qint64, money);
+
+    ShownWindow w(locale);
+    if (money != 0)
+        showLongestCaptions(w.form, locale, money);
+
+    const QRect client = w.form.rect();
+    for (QWidget *control : w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        const QByteArray name = control->objectName().toLatin1();
+        if (control == w.child("Image1")) {
+            // The box may run past the window's edge; what it draws may not.
+            QImage drawn(control->size() * w.form.devicePixelRatio(), QImage::Format_ARGB32);
+            drawn.setDevicePixelRatio(w.form.devicePixelRatio());
+            drawn.fill(Qt::transparent);
+            control->render(&drawn, {}, {}, QWidget::DrawChildren);
+            const int shownRows = (client.bottom() + 1 - control->y()) * w.form.devicePixelRatio();
+            for (int y = shownRows; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    QVERIFY2(
+                        qAlpha(drawn.pixel(x, y)) == 0,
+                        qPrintable(u"the coins draw at %1,%2, below the window"_s.arg(x).arg(y)));
+            continue;
+        }
+        QVERIFY2(client.contains(control->geometry()), name);
+        const auto [text, room] = textAndRoom(control);
+        if (!room.contains(text))
+            QFAIL(qPrintable(u"%1 draws its text in %2x%3 at %4,%5, but has %6x%7 at %8,%9"_s
+                                 .arg(QLatin1StringView(name))
+                                 .arg(text.width())
+                                 .arg(text.height())
+                                 .arg(text.x())
+                                 .arg(text.y())
+                                 .arg(room.width())
+                                 .arg(room.height())
+                                 .arg(room.x())
+                                 .arg(room.y())));
+    }
+}
+
+// The window can be minimized and closed but not maximized, since its size is fixed; the prompts
+// and warnings can only be closed.
+void WindowTest::framesOfferOnlyWhatWorks()
+{
+    ShownWindow w;
+    const Qt::WindowFlags window = w.form.windowFlags();
+    QVERIFY(window.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(window.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(window.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!window.testFlag(Qt::WindowMaximizeButtonHint));
+
+    QList<Qt::WindowFlags> dialogs;
+    whenDialogOpens([&dialogs](QWidget *prompt) {
+        dialogs << prompt->windowFlags();
+        QTest::keyClicks(prompt->focusWidget(), u"x"_s);
+        QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
+        whenDialogOpens([&dialogs](QWidget *warning) {
+            dialogs << warning->windowFlags();
+            QTest::keyClick(warning, Qt::Key_Return);
+        });
+    });
+    w.click("cmdAmount");
+    QCOMPARE(dialogs.size(), 2);
+    for (const Qt::WindowFlags dialog : dialogs) {
+        QVERIFY(dialog.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(dialog.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!dialog.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!dialog.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
+// The window brings the game's own coin icon for the title bar and the task switcher, as a
+// raster that needs no SVG support.
+void WindowTest::windowCarriesTheGamesIcon()
+{
+    const ShownWindow w;
+    const QIcon icon = w.form.windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    int gold = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            gold += pixel.alpha() > 200 && pixel.red() > 180 && pixel.green() > 110 &&
+                    pixel.blue() < 110;
+        }
+    }
+    QVERIFY2(gold > 32 * 32 / 3, qPrintable(u"only %1 gold pixels"_s.arg(gold)));
+}
+
+// Typed markup is shown as it was typed, never read as formatting.
+void WindowTest::warningsShowTypedMarkupLiterally()
+{
+    ShownWindow w;
+    Prompt asked;
+    answerPrompt(&asked, u"<b>x</b>"_s);
+    QString format;
+    whenDialogOpens([&format](QWidget *box) {
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            if (label->text().contains(u"<b>x</b>"_s))
+                format = label->textFormat() == Qt::PlainText ? u"plain"_s : u"rich"_s;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    w.click("cmdAmount");
+    QCOMPARE(format, u"plain"_s);
 }
 
 QTEST_MAIN(WindowTest)
