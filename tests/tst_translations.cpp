@@ -2,6 +2,7 @@
 #include "WindowDriver.h"
 
 #include <QDialogButtonBox>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -10,8 +11,20 @@ class TranslationsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void germanPlayerGetsGermanButtonsAndDecimalCommas();
+    void rightToLeftLanguagesKeepOneLeftToRightInterface_data();
+    void rightToLeftLanguagesKeepOneLeftToRightInterface();
 };
+
+// Each test starts with Qt's own English texts again.
+void TranslationsTest::cleanup()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 // A German player sees Qt's dialog buttons in German, and types and reads a decimal comma.
 void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
@@ -38,6 +51,45 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
         w.click("cmdSpin");
     QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
     QCOMPARE(w.caption("lblAmountLeft"), u"11"_s);
+}
+
+void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel);
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran);
+}
+
+// The game's texts are English, so in a right-to-left language the window, its prompts and its
+// warnings still read left to right, minus signs in front; only Qt's own buttons are translated.
+void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface()
+{
+    QFETCH(QLocale, locale);
+    installQtTranslations(*qApp, locale);
+    ShownWindow w(locale);
+
+    QList<Qt::LayoutDirection> directions;
+    QString cancel;
+    QString warning;
+    whenDialogOpens([&](QWidget *prompt) {
+        directions << prompt->layoutDirection();
+        cancel = prompt->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+        QTest::keyClicks(prompt->focusWidget(), u"x"_s);
+        QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
+        whenDialogOpens([&](QWidget *box) {
+            directions << box->layoutDirection();
+            warning = qobject_cast<QMessageBox *>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    });
+    w.click("cmdAmount");
+
+    QVERIFY2(!cancel.remove(u'&').startsWith(u"Cancel"_s), qPrintable(cancel));
+    QCOMPARE(directions, QList({Qt::LeftToRight, Qt::LeftToRight}));
+    QVERIFY(warning.endsWith(u"from -32768 to 32767."_s));
+    for (const QWidget *control : w.form.findChildren<QWidget *>())
+        QCOMPARE(control->layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(TranslationsTest)
