@@ -1,5 +1,5 @@
-#include "EntryConversion.h"
 #include "Form1.h"
+#include "RandomSource.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QtGlobal>
@@ -19,16 +18,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What the player should see, kept apart from the game so that the two can disagree.
+const QString GameOverText = u"You are out of money! Game Over! Press Reset to begin a new game."_s;
+const QStringList TabOrder = {u"cmdEnterNumber"_s, u"cmdAmount"_s, u"cmdSpin"_s, u"cmdReset"_s,
+                              u"cmdEnd"_s};
+
+// What the player should see, reckoned here on its own, apart from the game, so that the two can
+// disagree.
 struct Expected
 {
     qint64 tolvane = 0;
     qint64 amount = 0;
     qint64 wins = 0;
     qint64 spins = 0;
-    QString amountLeft; // the money left as of the last spin; empty after Reset
-    int warnings = 0;
+    QString drawn, numberEntered, amountEntered, amountLeft;
+    bool gameOverShown = true; // shown at start, but blank until a game ends
+    QString gameOver;
+    bool picture = false;
+    QString focus = TabOrder.front();
 };
+
+// Something to type or paste into a prompt, and what it must come to: nullopt text presses
+// Cancel; nullopt value means the entry must be refused with a warning.
+struct Answer
+{
+    std::optional<QString> text;
+    std::optional<qint16> value;
+};
+
+std::optional<qint16> inRange(qint64 value)
+{
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return qint16(value);
+}
 
 // Draws from the monkey's own generator, hitting the player's number often enough to matter.
 class MonkeyRandom final : public RandomSource
@@ -50,35 +72,58 @@ private:
     const Expected &m_expected;
 };
 
-// Something a player might type or paste into a prompt; nullopt presses Cancel.
-std::optional<QString> randomAnswer(std::mt19937 &rng, const QLocale &locale)
+// An entry a German player might type or paste, with the value it must come to, worked out from
+// the way it was made rather than by reading it.
+Answer randomAnswer(std::mt19937 &rng)
 {
     auto between = [&rng](qint64 low, qint64 high) {
         return std::uniform_int_distribution<qint64>(low, high)(rng);
     };
-    switch (rng() % 7) {
+    auto blanks = [&] { return QString(int(between(0, 2)), rng() % 2 ? u' ' : u'\t'); };
+    switch (rng() % 8) {
     case 0:
-        return std::nullopt;
+        return {std::nullopt, std::nullopt};
     case 1:
-        return QString();
-    case 2: // in range, sometimes with blanks around
-        return QString(int(between(0, 2)), u' ') + QString::number(between(-32768, 32767));
-    case 3: // with a fraction in the player's format
-        return QString::number(between(-33000, 33000)) + locale.decimalPoint() +
-               QString::number(between(0, 999));
-    case 4: // far out of range
-        return QString::number(between(32768, 99999999999) * (rng() % 2 ? 1 : -1));
-    case 5: { // plain digits, three or fewer, as the rules ask
-        return QString::number(between(0, 999));
+        return {blanks(), std::nullopt};
+    case 2: { // in range, maybe padded with zeros, signed or blank around
+        const qint64 value = between(-32768, 32767);
+        const QString sign = value < 0 ? u"-"_s : rng() % 4 ? QString() : u"+"_s;
+        const QString digits = QString(int(between(0, 2)), u'0') + QString::number(qAbs(value));
+        return {blanks() + sign + digits + blanks(), inRange(value)};
     }
-    default: { // anything at all
+    case 3: { // a decimal comma and up to four decimals, rounded half to even
+        const qint64 whole = between(0, 33000);
+        const bool negative = rng() % 2;
+        const int decimals = int(between(1, 4));
+        qint64 fraction = between(0, 9999) % qint64(std::pow(10, decimals));
+        if (rng() % 3 == 0) // exactly half, the case that needs the even neighbour
+            fraction = 5 * qint64(std::pow(10, decimals - 1));
+        const qint64 half = 5 * qint64(std::pow(10, decimals - 1));
+        const bool up = fraction > half || (fraction == half && whole % 2 == 1);
+        const qint64 magnitude = whole + (up ? 1 : 0);
+        const QString text = (negative ? u"-"_s : QString()) + QString::number(whole) + u',' +
+                             QString::number(fraction).rightJustified(decimals, u'0');
+        return {text, inRange(negative ? -magnitude : magnitude)};
+    }
+    case 4: // far out of range
+        return {QString::number(between(32768, 99999999999) * (rng() % 2 ? 1 : -1)), std::nullopt};
+    case 5: // three digits or fewer, as the rules ask
+        return [&] {
+            const qint64 value = between(0, 999);
+            return Answer{QString::number(value), inRange(value)};
+        }();
+    case 6: // a German point groups thousands, which an entry may not
+        return {QString::number(between(1, 32)) + u'.' + QString::number(between(100, 999)),
+                std::nullopt};
+    default: { // junk around at least one letter, so never a number
         static const QString pool = u"0123456789 +-.,eE abcXYZ\u00a0\u2212\u0663é€%<b>&\t"_s;
         QString text;
-        for (qint64 n = between(0, 70); n > 0; --n)
+        for (qint64 n = between(0, 30); n > 0; --n)
             text += pool.at(qsizetype(between(0, pool.size() - 1)));
+        text.insert(qsizetype(between(0, text.size())), u"xyz€"_s.at(between(0, 3)));
         if (rng() % 16 == 0)
             text += u"😀"_s;
-        return text;
+        return {text, std::nullopt};
     }
     }
 }
@@ -93,8 +138,8 @@ private slots:
     void randomPlayNeverBreaksWhatThePlayerSees();
 };
 
-// However the buttons, keys and prompts are hit, the window stays open and its captions keep
-// telling the truth about the game.
+// However the buttons, keys and prompts are hit, the window stays open and every field, the
+// picture and the focus keep telling the truth about the game.
 void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
 {
     const quint32 seed = qEnvironmentVariableIsSet("MONKEY_SEED")
@@ -108,119 +153,143 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
     std::mt19937 rng(seed);
     Expected expected;
     MonkeyRandom random(rng, expected);
-    const QLocale german(QLocale::German, QLocale::Germany);
-    Form1 form(random, german);
+    Form1 form(random, QLocale(QLocale::German, QLocale::Germany));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto caption = [&form](const char *name) {
-        return form.findChild<QLabel *>(QString::fromLatin1(name))->text();
+    auto label = [&form](const char *name) {
+        return form.findChild<QLabel *>(QString::fromLatin1(name));
     };
-    auto button = [&form](const char *name) {
-        return form.findChild<QPushButton *>(QString::fromLatin1(name));
-    };
+    auto button = [&form](const QString &name) { return form.findChild<QPushButton *>(name); };
 
-    // Answers every prompt and warning as it opens, and keeps the model in step.
-    std::optional<QString> pending;
-    bool asked = false;
+    // Answers every prompt and warning as it opens.
+    Answer pending;
     QString askedTitle;
+    int warnings = 0;
     QTimer answerer;
     connect(&answerer, &QTimer::timeout, &form, [&] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-            ++expected.warnings;
+            ++warnings;
             QTest::keyClick(box, Qt::Key_Return);
-        } else if (auto *prompt = qobject_cast<QInputDialog *>(dialog); prompt && !asked) {
-            asked = true;
+        } else if (auto *prompt = qobject_cast<QInputDialog *>(dialog);
+                   prompt && askedTitle.isNull()) {
             askedTitle = prompt->windowTitle();
             auto *field = prompt->findChild<QLineEdit *>();
-            if (!pending) {
+            if (!pending.text) {
                 QTest::keyClick(field, Qt::Key_Escape);
                 return;
             }
             // QTest types printable ASCII only; the rest arrives as a paste.
-            const bool typeable = std::all_of(pending->begin(), pending->end(), [](QChar c) {
+            const QString &text = *pending.text;
+            const bool typeable = std::all_of(text.begin(), text.end(), [](QChar c) {
                 return c.unicode() >= 0x20 && c.unicode() < 0x7f;
             });
-            if (typeable && pending->size() < 12 && rng() % 2)
-                QTest::keyClicks(field, *pending);
+            if (typeable && text.size() < 12 && rng() % 2)
+                QTest::keyClicks(field, text);
             else
-                field->insert(*pending); // pasted
-            QTest::keyClick(field, Qt::Key_Return);
+                field->insert(text); // pasted
+            QTest::keyClick(field, rng() % 2 ? Qt::Key_Return : Qt::Key_Enter);
         }
     });
     answerer.start(0);
 
-    // What a click on each game button does to the model.
-    auto clicked = [&](const QString &name, const std::optional<QString> &answer) {
+    // What a click on each game button must do.
+    auto clicked = [&](const QString &name) {
+        expected.focus = name;
         if (name == u"cmdSpin") {
             const bool match = random.last == expected.tolvane;
+            expected.drawn = QString::number(random.last);
+            expected.picture = match;
             expected.wins += match;
             expected.amount += match ? 499 : -1;
             ++expected.spins;
+            if (expected.amount <= 0) {
+                expected.gameOver = GameOverText;
+                expected.gameOverShown = true;
+            }
             expected.amountLeft = QString::number(expected.amount);
         } else if (name == u"cmdReset") {
             expected.wins = expected.spins = 0;
+            expected.drawn.clear();
+            expected.numberEntered.clear();
+            expected.amountEntered.clear();
             expected.amountLeft.clear();
-        } else if (answer) {
-            const Entry entry = convertEntry(*answer, german);
-            if (entry.problem == Entry::Problem::None)
-                (name == u"cmdEnterNumber" ? expected.tolvane : expected.amount) = entry.value;
+            expected.gameOverShown = false;
+        } else if (pending.text && pending.value) {
+            if (name == u"cmdEnterNumber") {
+                expected.tolvane = *pending.value;
+                expected.numberEntered = QString::number(*pending.value);
+                expected.focus = u"cmdAmount"_s;
+            } else {
+                expected.amount = *pending.value;
+                expected.amountEntered = QString::number(*pending.value);
+            }
         }
     };
 
-    const char *const gameButtons[] = {"cmdEnterNumber", "cmdAmount", "cmdSpin", "cmdReset"};
     const char accessKeys[] = {'N', 'A', 'S', 'R'};
     for (int event = 0; event < events; ++event) {
-        pending = randomAnswer(rng, german);
-        asked = false;
-        random.last = -1;
-        const int warningsBefore = expected.warnings;
+        pending = randomAnswer(rng);
+        askedTitle = QString();
+        const int warningsBefore = warnings;
         QString pressed; // the button the event should click, if any
         const unsigned roll = rng() % 1000;
-        if (roll < 1) { // access keys click after a short animation, so they are rarer
+        if (roll < 50) {
             const std::size_t which = rng() % 4;
-            pressed = QString::fromLatin1(gameButtons[which]);
+            pressed = TabOrder[qsizetype(which)];
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
-            QSignalSpy spy(button(gameButtons[which]), &QPushButton::clicked);
             QTest::keyClick(&form, accessKeys[which], Qt::AltModifier);
-            QVERIFY(spy.wait(2000) || spy.size() == 1);
         } else if (roll < 300) {
-            const char *name = gameButtons[roll < 60 ? 0 : roll < 120 ? 1 : roll < 280 ? 2 : 3];
-            pressed = QString::fromLatin1(name);
-            QTest::mouseClick(button(name), Qt::LeftButton);
+            pressed = TabOrder[roll < 100 ? 0 : roll < 150 ? 1 : roll < 270 ? 2 : 3];
+            QTest::mouseClick(button(pressed), Qt::LeftButton);
         } else if (roll < 450) {
+            const bool back = rng() % 3 == 0;
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab,
-                            rng() % 3 ? Qt::NoModifier : Qt::ShiftModifier);
-        } else {
-            QWidget *focused = form.focusWidget();
-            if (focused->objectName() != u"cmdEnd") {
-                pressed = focused->objectName();
-                QTest::keyClick(focused, rng() % 2 ? Qt::Key_Space : Qt::Key_Return);
-            }
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            const qsizetype at = TabOrder.indexOf(expected.focus);
+            expected.focus = TabOrder[(at + (back ? TabOrder.size() - 1 : 1)) % TabOrder.size()];
+        } else if (expected.focus != u"cmdEnd") {
+            pressed = expected.focus;
+            const unsigned key = rng() % 3;
+            QTest::keyClick(form.focusWidget(),
+                            key == 0   ? Qt::Key_Space
+                            : key == 1 ? Qt::Key_Return
+                                       : Qt::Key_Enter,
+                            key == 2 ? Qt::KeypadModifier : Qt::NoModifier);
         }
         if (!pressed.isEmpty())
-            clicked(pressed, asked ? pending : std::nullopt);
+            clicked(pressed);
 
         // Replays: the same seed gives the same stream of events.
         const QByteArray where = "seed " + QByteArray::number(seed) + ", event " +
-                                 QByteArray::number(event) + ", pressed " + pressed.toUtf8();
+                                 QByteArray::number(event) + ", pressed " + pressed.toUtf8() +
+                                 ", answered \"" + pending.text.value_or(u"(cancel)"_s).toUtf8() +
+                                 "\"";
         const bool prompts = pressed == u"cmdEnterNumber" || pressed == u"cmdAmount";
-        QVERIFY2(asked == prompts, where);
+        QVERIFY2(askedTitle.isNull() != prompts, where);
         if (prompts)
             QVERIFY2(askedTitle == (pressed == u"cmdAmount" ? u"Enter Amount"_s : u"Tolvane"_s),
                      where);
-        const bool refused =
-            asked && pending && convertEntry(*pending, german).problem != Entry::Problem::None;
-        QVERIFY2(expected.warnings == warningsBefore + (refused ? 1 : 0), where);
+        const bool refused = prompts && pending.text && !pending.value;
+        QVERIFY2(warnings == warningsBefore + (refused ? 1 : 0), where);
         QVERIFY2(form.isVisible(), where);
         QVERIFY2(!QApplication::activeModalWidget(), where);
-        QVERIFY2(expected.wins <= expected.spins, where);
-        QVERIFY2(caption("lblSpins") == u"Spins: %1"_s.arg(expected.spins), where);
-        QVERIFY2(caption("lblWins") == u"Wins: %1"_s.arg(expected.wins), where);
-        const double share = expected.spins ? 100.0 * expected.wins / expected.spins : 0.0;
-        QVERIFY2(caption("lblPercentage") == german.toString(share, 'f', 1) + u'%', where);
-        QVERIFY2(caption("lblAmountLeft") == expected.amountLeft, where);
+
+        const qint64 tenths =
+            expected.spins ? (2000 * expected.wins + expected.spins) / (2 * expected.spins) : 0;
+        QVERIFY2(label("Label1")->text() == expected.drawn, where);
+        QVERIFY2(label("lblNumberEntered")->text() == expected.numberEntered, where);
+        QVERIFY2(label("lblAmountEntered")->text() == expected.amountEntered, where);
+        QVERIFY2(label("lblAmountLeft")->text() == expected.amountLeft, where);
+        QVERIFY2(label("lblWins")->text() == u"Wins: %1"_s.arg(expected.wins), where);
+        QVERIFY2(label("lblSpins")->text() == u"Spins: %1"_s.arg(expected.spins), where);
+        QVERIFY2(label("lblPercentage")->text() == u"%1,%2%"_s.arg(tenths / 10).arg(tenths % 10),
+                 where);
+        QVERIFY2(label("lblGameOver")->text() == expected.gameOver, where);
+        QVERIFY2(label("lblGameOver")->isVisible() == expected.gameOverShown, where);
+        QVERIFY2(form.findChild<QWidget *>(u"Image1"_s)->isVisible() == expected.picture, where);
+        QVERIFY2(form.focusWidget() && form.focusWidget()->objectName() == expected.focus, where);
     }
 }
 
