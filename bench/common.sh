@@ -8,10 +8,8 @@ BENCH_PACKAGES=(xvfb valgrind libbenchmark-dev libx11-dev libxdamage-dev)
 # a busy machine spoils the timings.
 build_bench() {
     install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-    [ -f build-bench/CMakeCache.txt ] ||
-        cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BENCH=ON \
-            -DBUILD_TESTING=OFF >/dev/null
-    cmake --build build-bench --parallel 2 --target "$@"
+    [ -f build-bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
+    cmake --build --preset bench --parallel 2 --target "$@"
 }
 
 # Median and least of the numbers on standard input, one a line: "median least".

@@ -27,6 +27,6 @@ TEST_PACKAGES=(desktop-file-utils appstream)
 
 # Configures once, then builds only what changed.
 build() {
-    [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build --parallel "$(nproc)" "$@"
+    [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null
+    cmake --build --preset default --parallel "$(nproc)" "$@"
 }
