@@ -1,0 +1,90 @@
+#include "BareWindow.h"
+#include "Form1.h"
+#include "ScriptedRandom.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a child shows that the baseline must show alike.
+struct Look
+{
+    QString className;
+    QRect geometry;
+    QString text;
+    QFont font;
+    QColor background;
+    QColor foreground;
+    bool shown;
+};
+
+QString textOf(const QWidget *child)
+{
+    if (auto *label = qobject_cast<const QLabel *>(child))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(child))
+        return button->text();
+    return {};
+}
+
+QMap<QString, Look> looks(const QWidget &window)
+{
+    QMap<QString, Look> children;
+    for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        children.insert(child->objectName(),
+                        {QString::fromLatin1(child->metaObject()->className()), child->geometry(),
+                         textOf(child), child->font(), child->palette().color(QPalette::Window),
+                         child->palette().color(QPalette::WindowText),
+                         child->isVisibleTo(&window)});
+    }
+    return children;
+}
+
+} // namespace
+
+class BareWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bareWindowLooksLikeTheGame();
+};
+
+// The benchmarks' baseline is only fair while it shows what the game shows: the same children by
+// name, kind, place, text, font, colours and visibility, in a window of the same size and font.
+void BareWindowTest::bareWindowLooksLikeTheGame()
+{
+    ScriptedRandom random;
+    Form1 game(random, QLocale::c());
+    BareWindow bare;
+    QCOMPARE(bare.size(), game.size());
+    QCOMPARE(bare.windowTitle(), game.windowTitle());
+    QCOMPARE(bare.font(), game.font());
+
+    const QMap<QString, Look> gameLooks = looks(game);
+    const QMap<QString, Look> bareLooks = looks(bare);
+    QCOMPARE(bareLooks.keys(), gameLooks.keys());
+    for (auto [name, want] : gameLooks.asKeyValueRange()) {
+        const Look &have = bareLooks[name];
+        const QByteArray where = name.toLatin1();
+        QVERIFY2(have.geometry == want.geometry, where);
+        QVERIFY2(have.text == want.text, where);
+        QVERIFY2(have.font == want.font, where + ": " + have.font.toString().toLatin1() + " vs " +
+                                             want.font.toString().toLatin1());
+        QVERIFY2(have.shown == want.shown, where);
+        // The coins are the game's own widget, which paints no background; the baseline shows
+        // nothing there.
+        if (name == u"Image1")
+            continue;
+        QVERIFY2(have.className == want.className, where);
+        QVERIFY2(have.background == want.background, where);
+        QVERIFY2(have.foreground == want.foreground, where);
+    }
+}
+
+QTEST_MAIN(BareWindowTest)
+#include "tst_bare_window.moc"
