@@ -23,7 +23,10 @@ install_missing() {
 
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
     fonts-yanone-kaffeesatz)
-TEST_PACKAGES=(desktop-file-utils appstream)
+# A real X server with a window manager, the tools that look at it from outside, and the
+# accessibility bus that screen readers use.
+TEST_PACKAGES=(desktop-file-utils appstream xvfb openbox x11-utils xdotool dbus at-spi2-core
+    python3-pyatspi)
 
 # Configures once, then builds only what changed.
 build() {

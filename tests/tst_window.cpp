@@ -540,7 +540,7 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow()
 }
 
 // The window can be minimized and closed but not maximized, since its size is fixed; the prompts
-// and warnings can only be closed.
+// and warnings can only be closed, and none of them resized.
 void WindowTest::framesOfferOnlyWhatWorks()
 {
     ShownWindow w;
@@ -550,23 +550,29 @@ void WindowTest::framesOfferOnlyWhatWorks()
     QVERIFY(window.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.testFlag(Qt::WindowMaximizeButtonHint));
 
-    QList<Qt::WindowFlags> dialogs;
-    whenDialogOpens([&dialogs](QWidget *prompt) {
-        dialogs << prompt->windowFlags();
+    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+
+    QList<std::pair<Qt::WindowFlags, bool>> dialogs; // flags, and whether the size is fixed
+    const auto frame = [](const QWidget *dialog) {
+        return std::pair(dialog->windowFlags(), dialog->minimumSize() == dialog->maximumSize());
+    };
+    whenDialogOpens([&](QWidget *prompt) {
+        dialogs << frame(prompt);
         QTest::keyClicks(prompt->focusWidget(), u"x"_s);
         QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
-        whenDialogOpens([&dialogs](QWidget *warning) {
-            dialogs << warning->windowFlags();
+        whenDialogOpens([&](QWidget *warning) {
+            dialogs << frame(warning);
             QTest::keyClick(warning, Qt::Key_Return);
         });
     });
     w.click("cmdAmount");
     QCOMPARE(dialogs.size(), 2);
-    for (const Qt::WindowFlags dialog : dialogs) {
-        QVERIFY(dialog.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(dialog.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!dialog.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!dialog.testFlag(Qt::WindowMaximizeButtonHint));
+    for (const auto &[flags, fixedSize] : dialogs) {
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(fixedSize);
     }
 }
 

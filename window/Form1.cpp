@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPushButton>
@@ -303,6 +304,10 @@ std::optional<QString> Form1::askEntry(const QString &message, const QString &ti
     dialog.setWindowTitle(title);
     dialog.setLabelText(message);
     dialog.setInputMode(QInputDialog::TextInput);
+    // A one-line prompt gains nothing from growing, so window managers offer no resize or
+    // maximize for it. Asking for its size hint has it build its layout first.
+    dialog.sizeHint();
+    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
