@@ -438,16 +438,16 @@ void WindowTest::endClosesTheWindow()
 
 namespace {
 
-// The longest texts a game of up to a million spins writes into each field, in the locale's forms.
-void showLongestCaptions(Form1 &form, const QLocale &locale, qint64 money)
+// The longest texts a game of count spins writes into each field, in the locale's forms.
+void showLongestCaptions(Form1 &form, const QLocale &locale, qint64 money, qint64 count)
 {
     const NumberCaptions captions(locale);
     form.setCaption(Field::Label1, captions.wholeNumber(999));
     form.setCaption(Field::lblNumberEntered, captions.wholeNumber(-32768));
     form.setCaption(Field::lblAmountEntered, captions.wholeNumber(-32768));
     form.setCaption(Field::lblAmountLeft, captions.wholeNumber(money));
-    form.setCaption(Field::lblWins, captions.winsCounter(1'000'000));
-    form.setCaption(Field::lblSpins, captions.spinsCounter(1'000'000));
+    form.setCaption(Field::lblWins, captions.winsCounter(count));
+    form.setCaption(Field::lblSpins, captions.spinsCounter(count));
     form.setCaption(Field::lblPercentage, captions.winPercentage(1, 1));
     form.setCaption(Field::lblGameOver,
                     u"You are out of money! Game Over! Press Reset to begin a new game."_s);
@@ -481,15 +481,21 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<qint64>("money"); // 0: the window as it starts
+    QTest::addColumn<qint64>("count"); // of wins and of spins
 
     const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
                                QLocale(QLocale::Arabic, QLocale::Egypt),
                                QLocale(QLocale::Persian, QLocale::Iran)};
     for (const QLocale &locale : locales) {
         const QByteArray name = locale.name().toLatin1();
-        QTest::addRow("%s, at start", name.data()) << locale << qint64(0);
-        QTest::addRow("%s, least money", name.data()) << locale << qint64(-32768);
-        QTest::addRow("%s, most money", name.data()) << locale << qint64(1'000'000);
+        QTest::addRow("%s, at start", name.data()) << locale << qint64(0) << qint64(0);
+        QTest::addRow("%s, least money", name.data())
+            << locale << qint64(-32768) << qint64(1'000'000);
+        QTest::addRow("%s, most money", name.data())
+            << locale << qint64(1'000'000) << qint64(1'000'000);
+        // Far beyond what any game can reach, one click at a time, but still shown whole.
+        QTest::addRow("%s, 64-bit ends", name.data())
+            << locale << std::numeric_limits<qint64>::min() << std::numeric_limits<qint64>::max();
     }
 }
 
@@ -499,10 +505,11 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow()
 {
     QFETCH(QLocale, locale);
     QFETCH(qint64, money);
+    QFETCH(qint64, count);
 
     ShownWindow w(locale);
     if (money != 0)
-        showLongestCaptions(w.form, locale, money);
+        showLongestCaptions(w.form, locale, money, count);
 
     const QRect client = w.form.rect();
     for (QWidget *control : w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

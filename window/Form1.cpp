@@ -99,8 +99,9 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 constexpr Qt::WindowFlags DialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// Below this a caption would no longer be read; no caption the game writes in play gets there.
-constexpr qreal SmallestPoints = 5;
+// The floor of the steps down; even there a box holds every 64-bit number whole, though no game
+// played a click at a time comes near needing it.
+constexpr qreal SmallestPoints = 4;
 
 QRect pixels(const QRect &twips)
 {
