@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventSound.h"
 #include "Game.h"
 #include "GameView.h"
 
@@ -39,4 +40,5 @@ private:
     std::array<QLabel *, 8> m_fields{}; // by Field
     QPushButton *m_cmdAmount = nullptr;
     CoinPicture *m_image1 = nullptr;
+    EventSound m_sound{this};
 };
