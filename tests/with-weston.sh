@@ -25,6 +25,9 @@ done
 [ -S "$runtime/wayland-test" ] ||
     { echo "with-weston: Weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
 
+# Headless Weston draws in software, so Qt's buffers stay in shared memory; without this, Qt would
+# still set up Mesa's EGL, which leaves its state for the end of the process.
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 # This compositor has no seat, and Qt 6.4's Wayland text input then fails on the first key sent to
 # a text field, looking for the seat's keyboard: no input method here.
 export WAYLAND_DISPLAY=$runtime/wayland-test QT_QPA_PLATFORM=wayland QT_IM_MODULE=none
