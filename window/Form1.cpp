@@ -316,7 +316,8 @@ std::optional<QString> Form1::askEntry(const QString &message, const QString &ti
 
 void Form1::beep()
 {
-    QApplication::beep();
+    // The desktop's bell sound: the toolkit's beep is silent on Wayland and on most X11 desktops.
+    m_sound.play("bell", u"Your number came up"_s);
 }
 
 void Form1::warn(const QString &title, const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventSound.h"
 #include "Game.h"
 #include "GameView.h"
 
@@ -51,4 +52,5 @@ private:
     QList<FieldLabel> m_fields; // by Field
     QPushButton *m_cmdAmount = nullptr;
     CoinPicture *m_image1 = nullptr;
+    EventSound m_sound{this};
 };
