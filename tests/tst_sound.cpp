@@ -39,7 +39,7 @@ void SoundTest::onlyAMatchPlaysTheBell()
     QFETCH(QList<int>, draws);
 
     StreamWatch watch;
-    Window w;
+    ShownWindow w;
     QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
     w.random.draws = draws;
     for (qsizetype i = 0; i < draws.size(); ++i)
@@ -61,7 +61,7 @@ void SoundTest::onlyAMatchPlaysTheBell()
 void SoundTest::tenQuickMatchesAllPlayAndTheWindowGoesOn()
 {
     StreamWatch watch;
-    Window w;
+    ShownWindow w;
     QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
     w.random.draws = QList<int>(10, 0) << 7;
     for (int i = 0; i < 10; ++i)
@@ -89,7 +89,7 @@ void SoundTest::withoutASoundServerAMatchStillShowsItsCoinsAndBeeps()
             qunsetenv("PULSE_SERVER");
             qunsetenv("CANBERRA_DRIVER");
         });
-        Window w;
+        ShownWindow w;
         QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
         w.random.draws = {0, 0};
         w.click("cmdSpin");
