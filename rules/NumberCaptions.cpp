@@ -4,15 +4,13 @@
 
 #include <cmath>
 
-NumberCaptions::NumberCaptions(const QLocale &locale)
-    : m_digits(QLocale::c()), m_decimalPoint(locale.decimalPoint())
-{
-    m_digits.setNumberOptions(QLocale::OmitGroupSeparator);
-}
+NumberCaptions::NumberCaptions(const QLocale &locale) : m_decimalPoint(locale.decimalPoint()) {}
 
 QString NumberCaptions::wholeNumber(qint64 value) const
 {
-    return m_digits.toString(value);
+    // The C locale's form, ungrouped, which QString::number writes without the option handling
+    // that QLocale::toString adds to each call; spinning writes five numbers a click.
+    return QString::number(value);
 }
 
 QString NumberCaptions::winsCounter(qint64 wins) const
@@ -29,5 +27,5 @@ QString NumberCaptions::winPercentage(qint64 wins, qint64 spins) const
 {
     // Counted in tenths of a percent, so that only whole numbers need writing out.
     const qint64 tenths = spins > 0 ? std::llround(1000.0 * double(wins) / double(spins)) : 0;
-    return wholeNumber(tenths / 10) % m_decimalPoint % wholeNumber(tenths % 10) % u'%';
+    return wholeNumber(tenths / 10) % m_decimalPoint % QChar(char16_t(u'0' + tenths % 10)) % u'%';
 }

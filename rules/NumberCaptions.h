@@ -21,6 +21,5 @@ public:
     QString winPercentage(qint64 wins, qint64 spins) const;
 
 private:
-    QLocale m_digits; // the C locale: plain digits, hyphen-minus, no grouping
     QString m_decimalPoint;
 };

@@ -20,6 +20,7 @@ private slots:
     void numbersShowWithoutPaddingOrGrouping();
     void percentagesShowOneDecimalInTheLocalesFormat_data();
     void percentagesShowOneDecimalInTheLocalesFormat();
+    void everyLocaleShowsTheOneFormOfNumbers();
 };
 
 static const QLocale English(QLocale::English, QLocale::UnitedStates);
@@ -196,6 +197,20 @@ void NumbersTest::percentagesShowOneDecimalInTheLocalesFormat()
     QFETCH(QString, shown);
 
     QCOMPARE(NumberCaptions(locale).winPercentage(wins, spins), shown);
+}
+
+// In every locale Qt knows, whole numbers show in the one plain form and the percentage differs
+// only by the locale's decimal separator.
+void NumbersTest::everyLocaleShowsTheOneFormOfNumbers()
+{
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 300);
+    for (const QLocale &locale : locales) {
+        const NumberCaptions captions(locale);
+        QCOMPARE(captions.wholeNumber(-1234567890), u"-1234567890"_s);
+        QCOMPARE(captions.winPercentage(1, 8), u"12"_s + locale.decimalPoint() + u"5%"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)

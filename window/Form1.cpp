@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QResource>
 #include <QStyleOptionButton>
 
 #include <functional>
@@ -109,6 +110,22 @@ QRect pixels(const QRect &twips)
             twips.height() / TwipsPerPixel};
 }
 
+// The game's icon for the title bar and the task switcher, from raw pixels: decoding an SVG or
+// even a PNG would load Qt's image plugins at every start. They are the application icon drawn
+// at 32 and 64 pixels (rsvg-convert -w N, then ImageMagick's "RGBA:" output).
+QIcon gameIcon()
+{
+    QIcon icon;
+    for (const int size : {32, 64}) {
+        const QByteArray pixels =
+            QResource(u":/assets/icon-%1.rgba"_s.arg(size)).uncompressedData();
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()), size,
+                                      size, QImage::Format_RGBA8888)));
+    }
+    return icon;
+}
+
 // The rule face is a narrow display face that few machines have; Yanone Kaffeesatz, as narrow
 // and made for headings, stands in for it.
 QFont faceFont(Face face, const QFont &windowFont)
@@ -167,11 +184,7 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Tolvane"_s);
-    // A raster, so that showing the window needs no SVG support.
-    QIcon icon;
-    icon.addFile(u":/assets/icon-32.png"_s);
-    icon.addFile(u":/assets/icon-64.png"_s);
-    setWindowIcon(icon);
+    setWindowIcon(gameIcon());
     setFixedSize(ClientSize);
     // The controls have fixed sizes, made for a small face: at the desktop's usual 10 or 11 points
     // the button captions would be cut.
