@@ -138,6 +138,12 @@ QFont faceFont(Face face, const QFont &windowFont)
     return font;
 }
 
+// Whether the font resolves to one of the narrow faces that the rules were set for.
+bool isNarrowFace(const QFont &font)
+{
+    return font.families().contains(QFontInfo(font).family());
+}
+
 // Labels paint their background and text with the Window roles. Starting from the application's
 // palette keeps the system's button colours for the buttons.
 QPalette coloured(const QColor &text, const QColor &background)
@@ -229,7 +235,9 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
         widget->setPalette(control.colours == RedOnBlack ? redOnBlack : systemColours);
         if (control.description)
             widget->setAccessibleDescription(QString::fromUtf8(control.description));
-        if (!caption.isEmpty())
+        // The narrow faces fit the rules by design, as the tests hold them to; only a wider
+        // stand-in needs measuring, which would otherwise cost every start.
+        if (!caption.isEmpty() && (control.face == Default || !isNarrowFace(widget->font())))
             shrinkToFit(widget, caption);
         // The rest show with the window.
         if (!control.shownAtStart)
