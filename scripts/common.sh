@@ -25,11 +25,11 @@ install_missing() {
 # sound theme to be heard; Qt's Wayland platform lets it run natively there.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
     fonts-yanone-kaffeesatz libcanberra-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland)
-# Every test program runs beside a private PulseAudio, watched through pactl; the Wayland run
-# needs a compositor; the X11 runs a real X server with a window manager, the tools that look at
+# Every test program runs beside a private PulseAudio, watched through pactl, with the desktop's
+# sound settings in GSettings; the Wayland run needs a compositor; the X11 runs a real X server with a window manager, the tools that look at
 # it from outside, and the accessibility bus that screen readers use.
-TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils weston xvfb openbox x11-utils
-    xdotool dbus at-spi2-core python3-pyatspi)
+TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
+    weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi)
 
 # Configures once, then builds only what changed.
 build() {

@@ -2,8 +2,10 @@
 #include "StreamWatch.h"
 #include "WindowDriver.h"
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +20,7 @@ private slots:
     void onlyAMatchPlaysTheBell();
     void tenQuickMatchesAllPlayAndTheWindowGoesOn();
     void withoutASoundServerAMatchStillShowsItsCoinsAndBeeps();
+    void eventSoundsSwitchedOffOnTheDesktopStaySilent();
 };
 
 void SoundTest::onlyAMatchPlaysTheBell_data()
@@ -101,6 +104,32 @@ void SoundTest::withoutASoundServerAMatchStillShowsItsCoinsAndBeeps()
         QCOMPARE(fellBack.size(), 2);
     }
     QCOMPARE(watch.streams(), 0);
+}
+
+// A player who switched event sounds off on the desktop hears nothing on a match, not even the
+// beep; the coins still show.
+void SoundTest::eventSoundsSwitchedOffOnTheDesktopStaySilent()
+{
+    // GSettings picks its store once a process, so this runs in one of its own.
+    if (qgetenv("GSETTINGS_BACKEND") != "keyfile")
+        QSKIP("runs alone, on GSettings' keyfile store (ctest: tst_sound_switched_off)");
+    const QString settings =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        u"/glib-2.0/settings"_s;
+    QVERIFY(QDir().mkpath(settings));
+    QFile keyfile(settings + u"/keyfile"_s);
+    QVERIFY(keyfile.open(QIODevice::WriteOnly));
+    keyfile.write("[org/gnome/desktop/sound]\nevent-sounds=false\n");
+    keyfile.close();
+
+    StreamWatch watch;
+    ShownWindow w;
+    QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+    w.random.draws = {0};
+    w.click("cmdSpin");
+    QVERIFY(w.child("Image1")->isVisible());
+    QCOMPARE(watch.streams(), 0);
+    QCOMPARE(fellBack.size(), 0);
 }
 
 QTEST_MAIN(SoundTest)
