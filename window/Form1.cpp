@@ -256,7 +256,6 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     for (std::size_t i = 1; i < std::size(TabOrder); ++i)
         setTabOrder(button(TabOrder[i - 1]), button(TabOrder[i]));
     button(TabOrder[0])->setFocus();
-    m_cmdAmount = button("cmdAmount");
 
     m_game.start();
 }
@@ -317,7 +316,7 @@ void Form1::showPicture(bool shown)
 
 void Form1::focusAmountButton()
 {
-    m_cmdAmount->setFocus(Qt::OtherFocusReason);
+    button("cmdAmount")->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<QString> Form1::askEntry(const QString &message, const QString &title)

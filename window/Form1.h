@@ -50,7 +50,6 @@ private:
 
     Game m_game;
     QList<FieldLabel> m_fields; // by Field
-    QPushButton *m_cmdAmount = nullptr;
     CoinPicture *m_image1 = nullptr;
     EventSound m_sound{this};
 };
