@@ -17,13 +17,28 @@
 
 // Drives the real window as a player would: clicks, keys, and answers to its modal dialogs.
 
-// The window with scripted draws, shown and active as a player would have it.
-struct ShownWindow
+// The window with scripted draws, and its controls by name.
+struct GameWindow
 {
     ScriptedRandom random;
     Form1 form;
 
-    explicit ShownWindow(const QLocale &locale = QLocale::c()) : form(random, locale)
+    explicit GameWindow(const QLocale &locale = QLocale::c()) : form(random, locale) {}
+    template <typename T = QWidget> T *child(const char *name) const
+    {
+        return form.findChild<T *>(QString::fromLatin1(name));
+    }
+    QString caption(const char *name) const { return child<QLabel>(name)->text(); }
+    void click(const char *name) const
+    {
+        QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+    }
+};
+
+// The window shown and active as a player would have it.
+struct ShownWindow : GameWindow
+{
+    explicit ShownWindow(const QLocale &locale = QLocale::c()) : GameWindow(locale)
     {
         form.show();
         if (!QTest::qWaitForWindowActive(&form))
@@ -35,15 +50,6 @@ struct ShownWindow
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the window never became active again");
-    }
-    template <typename T = QWidget> T *child(const char *name) const
-    {
-        return form.findChild<T *>(QString::fromLatin1(name));
-    }
-    QString caption(const char *name) const { return child<QLabel>(name)->text(); }
-    void click(const char *name) const
-    {
-        QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
     }
 };
 
@@ -85,6 +91,21 @@ inline void answerPrompt(Prompt *asked, const std::optional<QString> &text)
         } else {
             QTest::keyClick(field, Qt::Key_Escape);
         }
+    });
+}
+
+// Types a refused entry into the next prompt and presses OK on the warning that follows, handing
+// each of the two dialogs to look at first.
+inline void refuseNextEntry(std::function<void(QWidget *)> look)
+{
+    whenDialogOpens([look](QWidget *prompt) {
+        look(prompt);
+        QTest::keyClicks(prompt->focusWidget(), QStringLiteral("x"));
+        QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
+        whenDialogOpens([look](QWidget *warning) {
+            look(warning);
+            QTest::keyClick(warning, Qt::Key_Return);
+        });
     });
 }
 

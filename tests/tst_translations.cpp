@@ -72,16 +72,13 @@ void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface()
     QList<Qt::LayoutDirection> directions;
     QString cancel;
     QString warning;
-    whenDialogOpens([&](QWidget *prompt) {
-        directions << prompt->layoutDirection();
-        cancel = prompt->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
-        QTest::keyClicks(prompt->focusWidget(), u"x"_s);
-        QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
-        whenDialogOpens([&](QWidget *box) {
-            directions << box->layoutDirection();
-            warning = qobject_cast<QMessageBox *>(box)->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+    refuseNextEntry([&](QWidget *dialog) {
+        directions << dialog->layoutDirection();
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            warning = box->text();
+        else
+            cancel =
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
     });
     w.click("cmdAmount");
 

@@ -28,8 +28,9 @@ void WaylandTest::initTestCase()
 void WaylandTest::aGameRunsFromTheFirstClickToEnd()
 {
     StreamWatch watch;
-    ScriptedRandom random;
-    Form1 form(random, QLocale::c());
+    // Shown but never active: this compositor activates nothing.
+    GameWindow w;
+    Form1 &form = w.form;
     QSignalSpy fellBack(form.findChild<EventSound *>(), &EventSound::fellBack);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -37,37 +38,28 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QCOMPARE(form.windowHandle()->size(), QSize(707, 602));
     QCOMPARE(form.grab().size(), QSize(707, 602));
     QCOMPARE(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 19);
-    const auto child = [&form](const char *name) {
-        return form.findChild<QWidget *>(QString::fromLatin1(name));
-    };
-    const auto caption = [&form](const char *name) {
-        return form.findChild<QLabel *>(QString::fromLatin1(name))->text();
-    };
-    const auto click = [&form](const char *name) {
-        QTest::mouseClick(form.findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton);
-    };
 
     Prompt asked;
     answerPrompt(&asked, u"7"_s);
-    click("cmdEnterNumber");
+    w.click("cmdEnterNumber");
     QCOMPARE(asked.title, u"Tolvane"_s);
-    QCOMPARE(caption("lblNumberEntered"), u"7"_s);
+    QCOMPARE(w.caption("lblNumberEntered"), u"7"_s);
 
-    random.draws = {5, 7};
-    click("cmdSpin");
-    QCOMPARE(caption("Label1"), u"5"_s);
-    QCOMPARE(caption("lblSpins"), u"Spins: 1"_s);
-    QCOMPARE(caption("lblAmountLeft"), u"-1"_s);
+    w.random.draws = {5, 7};
+    w.click("cmdSpin");
+    QCOMPARE(w.caption("Label1"), u"5"_s);
+    QCOMPARE(w.caption("lblSpins"), u"Spins: 1"_s);
+    QCOMPARE(w.caption("lblAmountLeft"), u"-1"_s);
     QCOMPARE(watch.streams(), 0);
 
-    click("cmdSpin");
-    QCOMPARE(caption("Label1"), u"7"_s);
-    QCOMPARE(caption("lblWins"), u"Wins: 1"_s);
-    QVERIFY(child("Image1")->isVisible());
+    w.click("cmdSpin");
+    QCOMPARE(w.caption("Label1"), u"7"_s);
+    QCOMPARE(w.caption("lblWins"), u"Wins: 1"_s);
+    QVERIFY(w.child("Image1")->isVisible());
     QCOMPARE(watch.streams(), 1);
     QCOMPARE(fellBack.size(), 0);
 
-    QTimer::singleShot(0, &form, [&click] { click("cmdEnd"); });
+    QTimer::singleShot(0, &form, [&w] { w.click("cmdEnd"); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());

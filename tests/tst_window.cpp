@@ -563,15 +563,7 @@ void WindowTest::framesOfferOnlyWhatWorks()
     const auto frame = [](const QWidget *dialog) {
         return std::pair(dialog->windowFlags(), dialog->minimumSize() == dialog->maximumSize());
     };
-    whenDialogOpens([&](QWidget *prompt) {
-        dialogs << frame(prompt);
-        QTest::keyClicks(prompt->focusWidget(), u"x"_s);
-        QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
-        whenDialogOpens([&](QWidget *warning) {
-            dialogs << frame(warning);
-            QTest::keyClick(warning, Qt::Key_Return);
-        });
-    });
+    refuseNextEntry([&](QWidget *dialog) { dialogs << frame(dialog); });
     w.click("cmdAmount");
     QCOMPARE(dialogs.size(), 2);
     for (const auto &[flags, fixedSize] : dialogs) {
