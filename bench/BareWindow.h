@@ -1,12 +1,15 @@
 #pragma once
 
+#include "NumberCaptions.h"
+
 #include <QWidget>
 
 class QLabel;
 
-// The game's window as plain hand-written Qt, with no game behind it: the same nineteen
-// controls, captions, faces, colours and places. Its Spin button only writes what a losing spin
-// shows, so that it costs what Qt alone costs to show a spin.
+// The game's window as plain Qt widgets, with no game behind it: the same nineteen controls,
+// captions, faces, colours and places, from the game's layout, and the captions in the game's
+// forms. Its Spin button only writes what a losing spin shows, so that it costs what Qt alone
+// costs to show a spin.
 class BareWindow final : public QWidget
 {
     Q_OBJECT
@@ -22,5 +25,6 @@ private:
     QLabel *m_percentage = nullptr;
     QLabel *m_moneyLeft = nullptr;
     QWidget *m_picture = nullptr;
+    NumberCaptions m_captions{QLocale::c()};
     int m_spinCount = 0;
 };

@@ -15,14 +15,11 @@ public:
     void showGameOver(bool) override {}
     void showPicture(bool) override {}
     void focusAmountButton() override {}
-    // Every prompt is answered with the largest stake an entry allows.
-    std::optional<QString> askEntry(const QString &, const QString &) override
-    {
-        return u"32767"_s;
-    }
     void beep() override {}
-    void warn(const QString &, const QString &) override {}
 };
+
+// The largest stake an entry allows.
+const QString Stake = u"32767"_s;
 
 // Draws 0, 1, ..., 999 over and over: against the player's number 0, one spin in a thousand
 // matches, as in play.
@@ -47,12 +44,12 @@ void spinWithStake(benchmark::State &state)
     Game game(view, random, English);
     constexpr int SpinsPerStake = 32000;
     int spins = 0;
-    game.enterAmount();
+    game.enterAmount(Stake);
     for (auto _ : state) {
         game.spin();
         if (++spins == SpinsPerStake) {
             state.PauseTiming();
-            game.enterAmount();
+            game.enterAmount(Stake);
             spins = 0;
             state.ResumeTiming();
         }

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <valgrind/callgrind.h>
 
@@ -41,14 +40,12 @@ private:
 // is a plain loss with money left, never the game-over path.
 void enterStake(QWidget &window)
 {
-    QTimer::singleShot(0, &window, [] {
-        auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!prompt)
-            qFatal("spin_clicks: the stake prompt did not open");
-        prompt->setTextValue(u"32767"_s);
-        prompt->accept();
-    });
     QTest::mouseClick(window.findChild<QPushButton *>(u"cmdAmount"_s), Qt::LeftButton);
+    auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    if (!prompt)
+        qFatal("spin_clicks: the stake prompt did not open");
+    prompt->setTextValue(u"32767"_s);
+    prompt->accept();
 }
 
 } // namespace

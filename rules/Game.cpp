@@ -11,9 +11,9 @@ namespace {
 // Long pastes are cut so that the warning stays readable.
 constexpr qsizetype QuotedEntryLength = 40;
 
-QString refusal(const QString &typed, Entry::Problem problem, const NumberCaptions &captions)
+QString refusal(QStringView typed, Entry::Problem problem, const NumberCaptions &captions)
 {
-    QString quoted = typed.trimmed();
+    QString quoted = typed.trimmed().toString();
     if (quoted.size() > QuotedEntryLength)
         quoted = quoted.left(QuotedEntryLength) + u'…';
     const QString what = problem == Entry::Problem::Empty ? u"Nothing was entered."_s
@@ -37,24 +37,36 @@ void Game::start()
     showCountersAtZero();
 }
 
-void Game::enterNumber()
+EntryPrompt Game::numberPrompt()
 {
-    const auto entry = askWholeNumber(u"Enter the 3-digit number you wish to play"_s, u"Tolvane"_s);
-    if (!entry)
-        return;
-    m_record.Tolvane = *entry;
-    m_view.setCaption(Field::lblNumberEntered, m_captions.wholeNumber(m_record.Tolvane));
-    m_view.focusAmountButton();
+    return {u"Tolvane"_s, u"Enter the 3-digit number you wish to play"_s};
 }
 
-void Game::enterAmount()
+EntryPrompt Game::amountPrompt()
 {
-    const auto entry = askWholeNumber(u"Enter amount you wish to play"_s, u"Enter Amount"_s);
-    if (!entry)
-        return;
-    m_record.Amount = *entry;
+    return {u"Enter Amount"_s, u"Enter amount you wish to play"_s};
+}
+
+std::optional<QString> Game::enterNumber(QStringView typed)
+{
+    const Entry entry = convertEntry(typed, m_locale);
+    if (entry.problem != Entry::Problem::None)
+        return refusal(typed, entry.problem, m_captions);
+    m_record.Tolvane = entry.value;
+    m_view.setCaption(Field::lblNumberEntered, m_captions.wholeNumber(m_record.Tolvane));
+    m_view.focusAmountButton();
+    return std::nullopt;
+}
+
+std::optional<QString> Game::enterAmount(QStringView typed)
+{
+    const Entry entry = convertEntry(typed, m_locale);
+    if (entry.problem != Entry::Problem::None)
+        return refusal(typed, entry.problem, m_captions);
+    m_record.Amount = entry.value;
     // The money-left box catches up only on the next spin.
     m_view.setCaption(Field::lblAmountEntered, m_captions.wholeNumber(m_record.Amount));
+    return std::nullopt;
 }
 
 void Game::spin()
@@ -105,17 +117,4 @@ void Game::showCountersAtZero()
     m_view.setCaption(Field::lblWins, m_captions.winsCounter(0));
     m_view.setCaption(Field::lblSpins, m_captions.spinsCounter(0));
     m_view.setCaption(Field::lblPercentage, m_captions.winPercentage(0, 0));
-}
-
-std::optional<qint16> Game::askWholeNumber(const QString &message, const QString &title)
-{
-    const std::optional<QString> typed = m_view.askEntry(message, title);
-    if (!typed)
-        return std::nullopt;
-    const Entry entry = convertEntry(*typed, m_locale);
-    if (entry.problem != Entry::Problem::None) {
-        m_view.warn(title, refusal(*typed, entry.problem, m_captions));
-        return std::nullopt;
-    }
-    return entry.value;
 }

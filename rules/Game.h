@@ -8,6 +8,13 @@
 
 #include <optional>
 
+// What an entry prompt shows: its title, and the question above its one-line field.
+struct EntryPrompt
+{
+    QString title;
+    QString question;
+};
+
 // One game: the player's number, the money and the counters. Entries stay within
 // -32768..32767; the counters and the money are wide enough never to overflow in play.
 struct GameRecord
@@ -31,16 +38,20 @@ public:
 
     const GameRecord &record() const { return m_record; }
 
+    static EntryPrompt numberPrompt();
+    static EntryPrompt amountPrompt();
+
     // Seeds the generator, once, and writes the counters' start captions.
     void start();
-    void enterNumber();
-    void enterAmount();
+    // Each takes the text typed into its prompt and stores it. An entry that is no whole number
+    // in range changes nothing and comes back as the refusal to show the player; nullopt means
+    // stored. A cancelled prompt is never handed over.
+    std::optional<QString> enterNumber(QStringView typed);
+    std::optional<QString> enterAmount(QStringView typed);
     void spin();
     void reset();
 
 private:
-    // Prompts and converts; nullopt, with the player told why, when there is nothing to store.
-    std::optional<qint16> askWholeNumber(const QString &message, const QString &title);
     void showCountersAtZero();
 
     GameView &m_view;

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
-
 namespace DisplayFields {
 Q_NAMESPACE
 
@@ -26,8 +24,9 @@ Q_ENUM_NS(Field)
 
 using DisplayFields::Field;
 
-// Everything the game asks of the window it is played in. The window implements it;
-// the tests implement a recording fake. Calls come one at a time, on the window's thread.
+// What the game shows and sounds on the window it is played in. The window implements it; the
+// tests implement a recording fake. Output only: the window collects the player's entries and
+// hands them to the game. Calls come one at a time, on the window's thread.
 class GameView
 {
 public:
@@ -37,9 +36,5 @@ public:
     virtual void showGameOver(bool shown) = 0;
     virtual void showPicture(bool shown) = 0;
     virtual void focusAmountButton() = 0;
-    // Modal one-line prompt with an empty field; nullopt when the player cancels.
-    virtual std::optional<QString> askEntry(const QString &message, const QString &title) = 0;
     virtual void beep() = 0;
-    // Tells the player why an entry was refused; play goes on afterwards.
-    virtual void warn(const QString &title, const QString &message) = 0;
 };

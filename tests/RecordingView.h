@@ -2,17 +2,13 @@
 
 #include "GameView.h"
 
-#include <QList>
 #include <QMap>
 #include <QMetaEnum>
 #include <QStringList>
 
-#include <optional>
-#include <utility>
-
-// Stands in for the window: keeps what the game shows, logs every call in order, and answers the
-// entry prompts from a script. Like the window, it starts with every caption empty, the game-over
-// label shown but blank, and the picture hidden, until the game writes its start captions.
+// Stands in for the window: keeps what the game shows and logs every call in order. Like the
+// window, it starts with every caption empty, the game-over label shown but blank, and the picture
+// hidden, until the game writes its start captions.
 class RecordingView final : public GameView
 {
 public:
@@ -22,11 +18,6 @@ public:
     int beeps = 0;
     int amountFocused = 0;
     QStringList log;
-
-    // Answers for the coming prompts, in order; nullopt presses Cancel.
-    QList<std::optional<QString>> entries;
-    QList<std::pair<QString, QString>> prompts;  // message, title
-    QList<std::pair<QString, QString>> warnings; // title, message
 
     QString caption(Field field) const { return captions.value(field); }
     // What a player sees: the label is shown from the start, but blank until a game ends.
@@ -56,21 +47,9 @@ public:
         ++amountFocused;
         log << QStringLiteral("focus cmdAmount");
     }
-    std::optional<QString> askEntry(const QString &message, const QString &title) override
-    {
-        prompts.append({message, title});
-        log << QStringLiteral("prompt ") + title;
-        Q_ASSERT_X(!entries.isEmpty(), "RecordingView", "no entry scripted for this prompt");
-        return entries.takeFirst();
-    }
     void beep() override
     {
         ++beeps;
         log << QStringLiteral("beep");
-    }
-    void warn(const QString &title, const QString &message) override
-    {
-        warnings.append({title, message});
-        log << QStringLiteral("warning ") + title;
     }
 };

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -53,18 +52,16 @@ struct ShownWindow : GameWindow
     }
 };
 
-// Acts on the next modal dialog as soon as it opens, from inside its own event loop.
-inline void whenDialogOpens(std::function<void(QWidget *)> act)
+// The modal dialog open over the window now, which must be a T: prompts and warnings open as the
+// click that asks for them returns.
+template <typename T> T *openDialog()
 {
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        }
-    });
-    poll->start(0);
+    QWidget *open = QApplication::activeModalWidget();
+    auto *dialog = qobject_cast<T *>(open);
+    if (!dialog)
+        qFatal("expected an open %s, found %s", T::staticMetaObject.className(),
+               open ? open->metaObject()->className() : "no dialog");
+    return dialog;
 }
 
 struct Prompt
@@ -73,50 +70,42 @@ struct Prompt
     QString message;
 };
 
-// Types text into the next entry prompt and presses Enter, or Escape when there is no text,
-// and remembers what the prompt asked.
-inline void answerPrompt(Prompt *asked, const std::optional<QString> &text)
+// Types text into the open entry prompt and presses Enter, or Escape when there is no text, and
+// returns what the prompt asked.
+inline Prompt answerPrompt(const std::optional<QString> &text)
 {
-    whenDialogOpens([asked, text](QWidget *widget) {
-        auto *dialog = qobject_cast<QInputDialog *>(widget);
-        if (!dialog)
-            qFatal("expected an entry prompt, got %s", widget->metaObject()->className());
-        *asked = {dialog->windowTitle(), dialog->labelText()};
-        auto *field = dialog->findChild<QLineEdit *>();
-        if (!field->text().isEmpty() || field->echoMode() != QLineEdit::Normal)
-            qFatal("the entry field should start empty and plain");
-        if (text) {
-            QTest::keyClicks(field, *text);
-            QTest::keyClick(field, Qt::Key_Return);
-        } else {
-            QTest::keyClick(field, Qt::Key_Escape);
-        }
-    });
+    auto *dialog = openDialog<QInputDialog>();
+    const Prompt asked{dialog->windowTitle(), dialog->labelText()};
+    auto *field = dialog->findChild<QLineEdit *>();
+    if (!field->text().isEmpty() || field->echoMode() != QLineEdit::Normal)
+        qFatal("the entry field should start empty and plain");
+    if (text) {
+        QTest::keyClicks(field, *text);
+        QTest::keyClick(field, Qt::Key_Return);
+    } else {
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
+    return asked;
 }
 
-// Types a refused entry into the next prompt and presses OK on the warning that follows, handing
+// Presses OK on the open warning and returns its text.
+inline QString acknowledgeWarning()
+{
+    auto *box = openDialog<QMessageBox>();
+    const QString text = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    return text;
+}
+
+// Types a refused entry into the open prompt and presses OK on the warning that follows, handing
 // each of the two dialogs to look at first.
-inline void refuseNextEntry(std::function<void(QWidget *)> look)
+inline void refuseEntry(const std::function<void(QWidget *)> &look)
 {
-    whenDialogOpens([look](QWidget *prompt) {
-        look(prompt);
-        QTest::keyClicks(prompt->focusWidget(), QStringLiteral("x"));
-        QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
-        whenDialogOpens([look](QWidget *warning) {
-            look(warning);
-            QTest::keyClick(warning, Qt::Key_Return);
-        });
-    });
-}
-
-// Presses OK on the next warning and remembers its text.
-inline void acknowledgeWarning(QString *text)
-{
-    whenDialogOpens([text](QWidget *widget) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (!box)
-            qFatal("expected a warning, got %s", widget->metaObject()->className());
-        *text = box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    auto *prompt = openDialog<QInputDialog>();
+    look(prompt);
+    QTest::keyClicks(prompt->focusWidget(), QStringLiteral("x"));
+    QTest::keyClick(prompt->focusWidget(), Qt::Key_Return);
+    auto *warning = openDialog<QMessageBox>();
+    look(warning);
+    QTest::keyClick(warning, Qt::Key_Return);
 }

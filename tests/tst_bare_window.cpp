@@ -22,6 +22,15 @@ struct Look
     bool shown;
 };
 
+// The Qt class a child is, or derives from: the game's own widgets are Qt's with behaviour added.
+QString qtClassOf(const QWidget *child)
+{
+    const QMetaObject *meta = child->metaObject();
+    while (!QByteArrayView(meta->className()).startsWith("Q"))
+        meta = meta->superClass();
+    return QString::fromLatin1(meta->className());
+}
+
 QString textOf(const QWidget *child)
 {
     if (auto *label = qobject_cast<const QLabel *>(child))
@@ -36,8 +45,8 @@ QMap<QString, Look> looks(const QWidget &window)
     QMap<QString, Look> children;
     for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         children.insert(child->objectName(),
-                        {QString::fromLatin1(child->metaObject()->className()), child->geometry(),
-                         textOf(child), child->font(), child->palette().color(QPalette::Window),
+                        {qtClassOf(child), child->geometry(), textOf(child), child->font(),
+                         child->palette().color(QPalette::Window),
                          child->palette().color(QPalette::WindowText),
                          child->isVisibleTo(&window)});
     }
@@ -76,10 +85,6 @@ void BareWindowTest::bareWindowLooksLikeTheGame()
         QVERIFY2(have.font == want.font, where + ": " + have.font.toString().toLatin1() + " vs " +
                                              want.font.toString().toLatin1());
         QVERIFY2(have.shown == want.shown, where);
-        // The coins are the game's own widget, which paints no background; the baseline shows
-        // nothing there.
-        if (name == u"Image1")
-            continue;
         QVERIFY2(have.className == want.className, where);
         QVERIFY2(have.background == want.background, where);
         QVERIFY2(have.foreground == want.foreground, where);

@@ -6,8 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-using Entries = QList<std::optional<QString>>;
-
 namespace {
 
 const QString GameOverText = u"You are out of money! Game Over! Press Reset to begin a new game."_s;
@@ -26,12 +24,11 @@ struct GameOnFakeWindow
         view.log.clear();
     }
 
-    // Enters a number and an amount through the prompts, as a player would.
+    // Enters a number and an amount, as typed into the prompts.
     void enter(const QString &number, const QString &amount)
     {
-        view.entries = {number, amount};
-        game.enterNumber();
-        game.enterAmount();
+        if (game.enterNumber(number) || game.enterAmount(amount))
+            qFatal("a test's own entries were refused");
     }
     void spin(const QList<int> &draws)
     {
@@ -92,7 +89,7 @@ void GameTest::enterNumberStoresTheEntryAndMovesFocusToAmount_data()
     QTest::newRow("negative") << u"-3"_s << -3 << u"-3"_s;
 }
 
-// Enter Number asks with its own texts, stores the converted entry, shows it, then hands the
+// Enter Number asks in its own words, stores the converted entry, shows it, then hands the
 // focus to the amount button so that Enter goes on to the next step.
 void GameTest::enterNumberStoresTheEntryAndMovesFocusToAmount()
 {
@@ -100,27 +97,25 @@ void GameTest::enterNumberStoresTheEntryAndMovesFocusToAmount()
     QFETCH(int, stored);
     QFETCH(QString, shown);
 
+    QCOMPARE(Game::numberPrompt().title, u"Tolvane"_s);
+    QCOMPARE(Game::numberPrompt().question, u"Enter the 3-digit number you wish to play"_s);
     GameOnFakeWindow t;
-    t.view.entries = {typed};
-    t.game.enterNumber();
+    QCOMPARE(t.game.enterNumber(typed), std::nullopt);
 
-    const std::pair expectedPrompt{u"Enter the 3-digit number you wish to play"_s, u"Tolvane"_s};
-    QCOMPARE(t.view.prompts, QList{expectedPrompt});
     QCOMPARE(t.game.record().Tolvane, stored);
-    QCOMPARE(t.view.log, QStringList({u"prompt Tolvane"_s, u"lblNumberEntered="_s + shown,
-                                      u"focus cmdAmount"_s}));
+    QCOMPARE(t.view.log, QStringList({u"lblNumberEntered="_s + shown, u"focus cmdAmount"_s}));
 }
 
-// A second amount replaces the first, and the money-left box waits for the next spin.
+// Enter Amount asks in its own words; a second amount replaces the first, and the money-left box
+// waits for the next spin.
 void GameTest::enterAmountReplacesTheMoneyButNotTheMoneyLeft()
 {
+    QCOMPARE(Game::amountPrompt().title, u"Enter Amount"_s);
+    QCOMPARE(Game::amountPrompt().question, u"Enter amount you wish to play"_s);
     GameOnFakeWindow t;
-    t.view.entries = {u"10"_s, u"20"_s};
-    t.game.enterAmount();
-    t.game.enterAmount();
+    QCOMPARE(t.game.enterAmount(u"10"_s), std::nullopt);
+    QCOMPARE(t.game.enterAmount(u"20"_s), std::nullopt);
 
-    const std::pair expectedPrompt{u"Enter amount you wish to play"_s, u"Enter Amount"_s};
-    QCOMPARE(t.view.prompts, QList({expectedPrompt, expectedPrompt}));
     QCOMPARE(t.game.record().Amount, 20);
     QCOMPARE(t.view.caption(Field::lblAmountEntered), u"20"_s);
     QVERIFY(!t.view.captions.contains(Field::lblAmountLeft));
@@ -226,8 +221,7 @@ void GameTest::spinWritesTheDisplayInItsOrder()
     QFETCH(int, draw);
 
     GameOnFakeWindow t;
-    t.view.entries = {u"7"_s};
-    t.game.enterNumber();
+    t.game.enterNumber(u"7"_s);
     t.view.log.clear();
     t.spin({draw});
     QTEST(t.view.log, "log");
@@ -288,26 +282,23 @@ void GameTest::firstSpinAfterResetCountsAfresh()
 void GameTest::refusedEntriesChangeNothing_data()
 {
     QTest::addColumn<bool>("forAmount");
-    QTest::addColumn<std::optional<QString>>("typed"); // nullopt: Cancel
-    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("typed");
 
     for (const bool forAmount : {false, true}) {
         const char *prompt = forAmount ? "amount" : "number";
-        QTest::addRow("%s: cancel", prompt) << forAmount << std::optional<QString>() << false;
-        QTest::addRow("%s: empty", prompt) << forAmount << std::optional(u""_s) << true;
-        QTest::addRow("%s: letters", prompt) << forAmount << std::optional(u"abc"_s) << true;
-        QTest::addRow("%s: too big", prompt) << forAmount << std::optional(u"40000"_s) << true;
-        QTest::addRow("%s: too small", prompt) << forAmount << std::optional(u"-32769"_s) << true;
+        QTest::addRow("%s: empty", prompt) << forAmount << u""_s;
+        QTest::addRow("%s: letters", prompt) << forAmount << u"abc"_s;
+        QTest::addRow("%s: too big", prompt) << forAmount << u"40000"_s;
+        QTest::addRow("%s: too small", prompt) << forAmount << u"-32769"_s;
     }
 }
 
-// Cancel, or an entry that is no number in range, leaves the record and every caption as they
-// were; only a real mistake is reported, and play goes on.
+// An entry that is no number in range leaves the record and every caption as they were, comes
+// back refused, and play goes on.
 void GameTest::refusedEntriesChangeNothing()
 {
     QFETCH(bool, forAmount);
-    QFETCH(std::optional<QString>, typed);
-    QFETCH(bool, warned);
+    QFETCH(QString, typed);
 
     GameOnFakeWindow t;
     t.enter(u"42"_s, u"10"_s);
@@ -316,9 +307,10 @@ void GameTest::refusedEntriesChangeNothing()
     const bool gameOverShown = t.view.gameOverMessageVisible();
     const int focused = t.view.amountFocused;
 
-    t.view.entries = {typed};
-    forAmount ? t.game.enterAmount() : t.game.enterNumber();
+    const std::optional<QString> refusal =
+        forAmount ? t.game.enterAmount(typed) : t.game.enterNumber(typed);
 
+    QVERIFY(refusal && !refusal->isEmpty());
     QCOMPARE(t.game.record().Tolvane, 42);
     QCOMPARE(t.game.record().Amount, 508);
     QCOMPARE(t.game.record().Wins, 1);
@@ -327,9 +319,6 @@ void GameTest::refusedEntriesChangeNothing()
     QCOMPARE(t.view.gameOverMessageVisible(), gameOverShown);
     QVERIFY(t.view.pictureShown);
     QCOMPARE(t.view.amountFocused, focused);
-    QCOMPARE(t.view.warnings.size(), warned ? 1 : 0);
-    if (warned)
-        QCOMPARE(t.view.warnings.front().first, t.view.prompts.back().second);
 
     t.spin({42});
     QCOMPARE(t.view.caption(Field::lblAmountLeft), u"1007"_s);
@@ -362,11 +351,9 @@ void GameTest::refusalsNameTheEntryAndTheRange()
     RecordingView view;
     ScriptedRandom random;
     Game game(view, random, locale);
-    view.entries = {typed};
-    game.enterAmount();
-    QCOMPARE(view.warnings.size(), 1);
-    QCOMPARE(view.warnings.front().first, u"Enter Amount"_s);
-    QTEST(view.warnings.front().second, "message");
+    const std::optional<QString> refusal = game.enterAmount(typed);
+    QVERIFY(refusal);
+    QTEST(*refusal, "message");
 }
 
 // The counters and the money are not bounded by the entry range: the 32768th spin counts on,

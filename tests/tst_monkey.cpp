@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -161,18 +160,12 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
     };
     auto button = [&form](const QString &name) { return form.findChild<QPushButton *>(name); };
 
-    // Answers every prompt and warning as it opens.
+    // Answers the prompt and the warning that an event opened, as they open with its click.
     Answer pending;
     QString askedTitle;
     int warnings = 0;
-    QTimer answerer;
-    connect(&answerer, &QTimer::timeout, &form, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-            ++warnings;
-            QTest::keyClick(box, Qt::Key_Return);
-        } else if (auto *prompt = qobject_cast<QInputDialog *>(dialog);
-                   prompt && askedTitle.isNull()) {
+    const auto answerDialogs = [&] {
+        if (auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
             askedTitle = prompt->windowTitle();
             auto *field = prompt->findChild<QLineEdit *>();
             if (!pending.text) {
@@ -190,8 +183,11 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
                 field->insert(text); // pasted
             QTest::keyClick(field, rng() % 2 ? Qt::Key_Return : Qt::Key_Enter);
         }
-    });
-    answerer.start(0);
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++warnings;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    };
 
     // What a click on each game button must do.
     auto clicked = [&](const QString &name) {
@@ -258,6 +254,11 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
                                        : Qt::Key_Enter,
                             key == 2 ? Qt::KeypadModifier : Qt::NoModifier);
         }
+        answerDialogs();
+        // What the event loop does between a player's presses: deliver what the press posted, and
+        // let closed dialogs go.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!pressed.isEmpty())
             clicked(pressed);
 

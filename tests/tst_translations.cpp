@@ -34,15 +34,13 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
     ShownWindow w(german);
     QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
 
-    QString cancel;
-    whenDialogOpens([&cancel](QWidget *dialog) {
-        auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        cancel = buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&');
-        auto *field = dialog->findChild<QLineEdit *>();
-        QTest::keyClicks(field, u"13,5"_s);
-        QTest::keyClick(field, Qt::Key_Return);
-    });
     w.click("cmdAmount");
+    const QString cancel = openDialog<QInputDialog>()
+                               ->findChild<QDialogButtonBox *>()
+                               ->button(QDialogButtonBox::Cancel)
+                               ->text()
+                               .remove(u'&');
+    answerPrompt(u"13,5"_s);
     QCOMPARE(cancel, u"Abbrechen"_s);
     QCOMPARE(w.caption("lblAmountEntered"), u"14"_s);
 
@@ -72,7 +70,8 @@ void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface()
     QList<Qt::LayoutDirection> directions;
     QString cancel;
     QString warning;
-    refuseNextEntry([&](QWidget *dialog) {
+    w.click("cmdAmount");
+    refuseEntry([&](QWidget *dialog) {
         directions << dialog->layoutDirection();
         if (auto *box = qobject_cast<QMessageBox *>(dialog))
             warning = box->text();
@@ -80,7 +79,6 @@ void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface()
             cancel =
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
     });
-    w.click("cmdAmount");
 
     QVERIFY2(!cancel.remove(u'&').startsWith(u"Cancel"_s), qPrintable(cancel));
     QCOMPARE(directions, QList({Qt::LeftToRight, Qt::LeftToRight}));

@@ -1,8 +1,10 @@
 #include "EventSound.h"
+#include "Layout.h"
 #include "StreamWatch.h"
 #include "WindowDriver.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -34,14 +36,14 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QSignalSpy fellBack(form.findChild<EventSound *>(), &EventSound::fellBack);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.size(), QSize(707, 602));
-    QCOMPARE(form.windowHandle()->size(), QSize(707, 602));
-    QCOMPARE(form.grab().size(), QSize(707, 602));
-    QCOMPARE(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 19);
+    QCOMPARE(form.size(), Layout::ClientSize);
+    QCOMPARE(form.windowHandle()->size(), Layout::ClientSize);
+    QCOMPARE(form.grab().size(), Layout::ClientSize);
+    QCOMPARE(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(),
+             qsizetype(std::size(Layout::Controls)));
 
-    Prompt asked;
-    answerPrompt(&asked, u"7"_s);
     w.click("cmdEnterNumber");
+    const Prompt asked = answerPrompt(u"7"_s);
     QCOMPARE(asked.title, u"Tolvane"_s);
     QCOMPARE(w.caption("lblNumberEntered"), u"7"_s);
 

@@ -1,5 +1,8 @@
 #include "WindowDriver.h"
 
+#include "CoinPicture.h"
+#include "Layout.h"
+
 #include "NumberCaptions.h"
 
 #include <QAccessible>
@@ -7,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,8 @@ private slots:
     void controlsStartWhereTheLayoutPutsThem_data();
     void controlsStartWhereTheLayoutPutsThem();
     void controlsAreCreatedInTheLayoutsOrder();
+    void startShowsZeroCountersAndEmptyBoxes();
+    void noTwoControlsOverlap();
     void tabRunsThroughTheButtonsFromEnterNumber();
     void accessKeysClickTheirButtons_data();
     void accessKeysClickTheirButtons();
@@ -46,80 +52,58 @@ private slots:
 
 void WindowTest::controlsStartWhereTheLayoutPutsThem_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("redOnBlack");
-    QTest::addColumn<bool>("border");
-    QTest::addColumn<qreal>("points"); // 0: the window's own font
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("shown");
-
-    const QString button = u"QPushButton"_s, label = u"QLabel"_s;
-    // clang-format off
-    QTest::newRow("cmdEnd")           << button << QRect(408, 88, 81, 33)   << u"&End"_s          << false << false << 0.0 << false << true;
-    QTest::newRow("cmdReset")         << button << QRect(408, 24, 81, 33)   << u"&Reset"_s        << false << false << 0.0 << false << true;
-    QTest::newRow("cmdSpin")          << button << QRect(8, 248, 81, 33)    << u"&Spin"_s         << false << false << 0.0 << false << true;
-    QTest::newRow("cmdAmount")        << button << QRect(8, 88, 81, 33)     << u"Enter &Amount"_s << false << false << 0.0 << false << true;
-    QTest::newRow("cmdEnterNumber")   << button << QRect(8, 24, 81, 33)     << u"Enter &Number"_s << false << false << 0.0 << false << true;
-    QTest::newRow("lblGameOver")      << label  << QRect(288, 264, 377, 73) << QString()          << true  << false << 14.25 << false << true;
-    QTest::newRow("Image1")           << u"CoinPicture"_s << QRect(112, 376, 141, 262) << QString() << false << false << 0.0 << false << false;
-    QTest::newRow("lbl4")             << label  << QRect(296, 560, 353, 33)
-        << u"4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1."_s << true << false << 12.0 << false << true;
-    QTest::newRow("lbl3")             << label  << QRect(296, 504, 193, 33)
-        << u"3.  Press the \"Spin Button to play."_s << true << false << 12.0 << false << true;
-    QTest::newRow("lbl2")             << label  << QRect(296, 448, 377, 33)
-        << u"2.  Press the \"Enter Amount\" button and enter the amount you wish to bet."_s << true << false << 12.0 << false << true;
-    QTest::newRow("lbl1")             << label  << QRect(296, 392, 377, 33)
-        << u"1.  Press the \"enter Number\" button and enter your 3-digit tolvane."_s << true << false << 12.0 << false << true;
-    QTest::newRow("Label1")           << label  << QRect(120, 248, 81, 33)  << QString()          << false << true  << 0.0 << false << true;
-    QTest::newRow("lblWins")          << label  << QRect(8, 360, 81, 33)    << u"Wins: 0"_s       << true  << false << 12.0 << false << true;
-    QTest::newRow("lblSpins")         << label  << QRect(8, 416, 81, 33)    << u"Spins: 0"_s      << true  << false << 12.0 << false << true;
-    QTest::newRow("lblPercentage")    << label  << QRect(8, 472, 81, 33)    << u"0.0%"_s          << true  << false << 12.0 << false << true;
-    QTest::newRow("lblNumberEntered") << label  << QRect(200, 24, 81, 33)   << QString()          << false << true  << 0.0 << false << true;
-    QTest::newRow("lblAmountEntered") << label  << QRect(200, 88, 81, 33)   << QString()          << false << true  << 0.0 << false << true;
-    QTest::newRow("lblAmountLeft")    << label  << QRect(200, 152, 81, 33)  << QString()          << false << true  << 0.0 << false << true;
-    QTest::newRow("Rules")            << label  << QRect(424, 352, 65, 25)  << u"RULES"_s         << true  << false << 18.0 << true  << true;
-    // clang-format on
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < std::size(Layout::Controls); ++row)
+        QTest::newRow(Layout::Controls[row].name) << int(row);
 }
 
-// Every control starts with its kind, place, caption, colours, border, font and visibility.
+// Every control starts as the layout has it: its kind, place, caption, colours, border, face and
+// visibility.
 void WindowTest::controlsStartWhereTheLayoutPutsThem()
 {
+    QFETCH(int, row);
+    const Layout::Control &want = Layout::Controls[row];
     const ShownWindow w;
-    QWidget *control = w.child(QTest::currentDataTag());
+    QWidget *control = w.child(want.name);
     QVERIFY(control);
+    QCOMPARE(control->geometry(), Layout::pixels(want.twips));
+    QCOMPARE(control->isVisible(), want.shownAtStart);
 
-    QTEST(QString::fromLatin1(control->metaObject()->className()), "kind");
-    QTEST(control->geometry(), "place");
-    QTEST(control->isVisible(), "shown");
-
+    const QString caption = QString::fromUtf8(want.caption);
     const QPalette system = QApplication::palette();
-    QFETCH(bool, redOnBlack);
-    QFETCH(qreal, points);
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QTEST(button->text(), "caption");
+    const bool redOnBlack = want.colours == Layout::Colours::RedOnBlack;
+    if (want.kind == Layout::Kind::Button) {
+        auto *button = qobject_cast<QPushButton *>(control);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
         QVERIFY(!button->isDefault());
         QCOMPARE(button->palette().color(QPalette::Button), system.color(QPalette::Button));
         QCOMPARE(button->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
-    } else if (auto *label = qobject_cast<QLabel *>(control)) {
-        QTEST(label->text(), "caption");
+    } else if (want.kind == Layout::Kind::Label) {
+        auto *label = qobject_cast<QLabel *>(control);
+        QVERIFY(label);
+        // The counters' start captions are the game's to write.
+        if (!caption.isEmpty())
+            QCOMPARE(label->text(), caption);
         QVERIFY(label->autoFillBackground());
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QTEST(label->frameShape() == QFrame::Box && label->lineWidth() == 1, "border");
+        QCOMPARE(label->frameShape() == QFrame::Box && label->lineWidth() == 1, want.border);
         QCOMPARE(label->palette().color(QPalette::Window),
                  redOnBlack ? QColor(Qt::black) : system.color(QPalette::Button));
         QCOMPARE(label->palette().color(QPalette::WindowText),
                  redOnBlack ? QColor(Qt::red) : system.color(QPalette::ButtonText));
-    }
-    if (points > 0) {
-        QCOMPARE(control->font().families().value(0), u"OkayD"_s);
-        QCOMPARE(control->font().pointSizeF(), points);
-        QTEST(control->font().weight() == QFont::Bold, "bold");
     } else {
+        QVERIFY(qobject_cast<CoinPicture *>(control));
+    }
+    if (want.face == Layout::Face::Default) {
         QCOMPARE(control->font(), w.form.font());
+    } else {
+        const QFont face = Layout::font(want.face, w.form.font());
+        QCOMPARE(control->font().families(), face.families());
+        QCOMPARE(control->font().pointSizeF(), face.pointSizeF());
+        QCOMPARE(control->font().weight(), face.weight());
     }
 }
 
@@ -131,14 +115,39 @@ void WindowTest::controlsAreCreatedInTheLayoutsOrder()
     for (const QObject *child : w.form.children())
         if (child->isWidgetType())
             names << child->objectName();
-    QCOMPARE(names, QStringList({u"cmdEnd"_s, u"cmdReset"_s, u"cmdSpin"_s, u"cmdAmount"_s,
-                                 u"cmdEnterNumber"_s, u"lblGameOver"_s, u"Image1"_s, u"lbl4"_s,
-                                 u"lbl3"_s, u"lbl2"_s, u"lbl1"_s, u"Label1"_s, u"lblWins"_s,
-                                 u"lblSpins"_s, u"lblPercentage"_s, u"lblNumberEntered"_s,
-                                 u"lblAmountEntered"_s, u"lblAmountLeft"_s, u"Rules"_s}));
-    QCOMPARE(w.form.windowTitle(), u"Tolvane"_s);
-    QCOMPARE(w.form.size(), QSize(707, 602));
+    QStringList layout;
+    for (const Layout::Control &control : Layout::Controls)
+        layout << QString::fromLatin1(control.name);
+    QCOMPARE(names, layout);
+    QCOMPARE(w.form.windowTitle(), QString::fromLatin1(Layout::WindowTitle));
+    QCOMPARE(w.form.size(), Layout::ClientSize);
     QCOMPARE(w.form.palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+// Right after the start the counters read zero, the four boxes are empty, and neither the message
+// nor the coins show.
+void WindowTest::startShowsZeroCountersAndEmptyBoxes()
+{
+    const ShownWindow w;
+    QCOMPARE(w.caption("lblWins"), u"Wins: 0"_s);
+    QCOMPARE(w.caption("lblSpins"), u"Spins: 0"_s);
+    QCOMPARE(w.caption("lblPercentage"), u"0.0%"_s);
+    for (const char *box : {"Label1", "lblNumberEntered", "lblAmountEntered", "lblAmountLeft"})
+        QVERIFY2(w.caption(box).isEmpty(), box);
+    QVERIFY(w.caption("lblGameOver").isEmpty());
+    QVERIFY(!w.child("Image1")->isVisible());
+}
+
+// No control covers another: each stands where a player can see and reach it.
+void WindowTest::noTwoControlsOverlap()
+{
+    const ShownWindow w;
+    const QList<QWidget *> controls = w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + u" overlaps "_s +
+                                controls[j]->objectName()));
 }
 
 // The focus starts on Enter Number and Tab visits the five buttons by their tab index, round.
@@ -175,11 +184,10 @@ void WindowTest::accessKeysClickTheirButtons()
     ShownWindow w;
     w.random.draws = {1};
     QSignalSpy clicked(w.form.findChild<QPushButton *>(button), &QPushButton::clicked);
-    Prompt asked;
-    if (key == 'N' || key == 'A')
-        answerPrompt(&asked, std::nullopt);
     QTest::keyClick(&w.form, key, Qt::AltModifier);
-    QTRY_COMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.size(), 1);
+    if (key == 'N' || key == 'A')
+        answerPrompt(std::nullopt);
 }
 
 // Each Alt+S clicks Spin once and at once, however fast the presses come.
@@ -236,18 +244,17 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     ShownWindow w;
-    Prompt asked;
-    answerPrompt(&asked, u"007"_s);
     w.click("cmdEnterNumber");
+    Prompt asked = answerPrompt(u"007"_s);
     QCOMPARE(asked.title, u"Tolvane"_s);
     QCOMPARE(asked.message, u"Enter the 3-digit number you wish to play"_s);
     QCOMPARE(w.caption("lblNumberEntered"), u"7"_s);
     w.reactivate();
     QCOMPARE(QApplication::focusWidget(), w.child("cmdAmount"));
 
-    answerPrompt(&asked, u"10"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-    QTRY_COMPARE(w.caption("lblAmountEntered"), u"10"_s);
+    asked = answerPrompt(u"10"_s);
+    QCOMPARE(w.caption("lblAmountEntered"), u"10"_s);
     QCOMPARE(asked.title, u"Enter Amount"_s);
     QCOMPARE(asked.message, u"Enter amount you wish to play"_s);
 }
@@ -256,12 +263,11 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
 void WindowTest::cancelledPromptChangesNothing()
 {
     ShownWindow w;
-    Prompt asked;
-    answerPrompt(&asked, u"42"_s);
     w.click("cmdEnterNumber");
+    answerPrompt(u"42"_s);
 
-    answerPrompt(&asked, std::nullopt);
     w.click("cmdEnterNumber");
+    const Prompt asked = answerPrompt(std::nullopt);
     QCOMPARE(asked.title, u"Tolvane"_s);
     QCOMPARE(w.caption("lblNumberEntered"), u"42"_s);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -272,12 +278,9 @@ void WindowTest::cancelledPromptChangesNothing()
 void WindowTest::refusedEntryWarnsAndPlayGoesOn()
 {
     ShownWindow w;
-    Prompt asked;
-    QString warning;
-    answerPrompt(&asked, u"abc"_s);
-    acknowledgeWarning(&warning);
     w.click("cmdAmount");
-    QTRY_VERIFY(!warning.isEmpty());
+    answerPrompt(u"abc"_s);
+    const QString warning = acknowledgeWarning();
     QVERIFY(warning.contains(u"“abc”"_s));
     QVERIFY(warning.contains(u"-32768 to 32767"_s));
     QCOMPARE(w.caption("lblAmountEntered"), QString());
@@ -393,7 +396,7 @@ void WindowTest::controlsStayPutWhenTheWindowIsResized()
     const QRect spin = w.child("cmdSpin")->geometry();
     w.form.resize(1000, 900);
     QCoreApplication::processEvents();
-    QCOMPARE(w.form.size(), QSize(707, 602));
+    QCOMPARE(w.form.size(), Layout::ClientSize);
     QCOMPARE(w.child("cmdSpin")->geometry(), spin);
 }
 
@@ -455,24 +458,54 @@ void showLongestCaptions(Form1 &form, const QLocale &locale, qint64 money, qint6
     form.showPicture(true);
 }
 
-// Where text of the control's font ends up when the control draws it, and the room it has.
-std::pair<QRect, QRect> textAndRoom(const QWidget *control)
+// What is wrong with how a label shows its caption, by the label's own measure of its text: its
+// longest word must fit the width and its wrapped lines the height. Empty when it shows whole.
+QString cutOfLabel(const QLabel *label)
 {
-    if (auto *button = qobject_cast<const QPushButton *>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return {button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic,
-                                                   button->text()),
-                room};
-    }
-    auto *label = static_cast<const QLabel *>(control);
-    const QRect room = label->contentsRect();
-    return {label->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                              label->text()),
-            room};
+    const int widest = label->minimumSizeHint().width();
+    const int tallest = label->heightForWidth(label->width());
+    if (widest <= label->width() && tallest <= label->height())
+        return {};
+    return u"needs %1 px for its longest word and %2 px for its lines, but is %3x%4"_s.arg(widest)
+        .arg(tallest)
+        .arg(label->width())
+        .arg(label->height());
+}
+
+// The size of what a button's caption paints: the pixels that differ from the same button
+// painted without it.
+QSize inkOf(QPushButton *button)
+{
+    const QString caption = button->text();
+    const QImage with = button->grab().toImage();
+    button->setText(QString());
+    const QImage without = button->grab().toImage();
+    button->setText(caption);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink.size();
+}
+
+// What is wrong with how a button shows its caption, by the pixels it paints: as much of it as
+// the same button paints when it has room to spare, so nothing is clipped. Widened by an even
+// number of pixels, the centred caption moves by whole pixels and paints alike. Empty when it
+// shows whole.
+QString cutOfButton(QPushButton *button)
+{
+    const QSize shown = inkOf(button);
+    const QSize size = button->size();
+    button->resize(size + QSize(200, 0));
+    const QSize whole = inkOf(button);
+    button->resize(size);
+    if (!whole.isEmpty() && shown == whole)
+        return {};
+    return u"shows %1x%2 px of a caption that paints %3x%4"_s.arg(shown.width())
+        .arg(shown.height())
+        .arg(whole.width())
+        .arg(whole.height());
 }
 
 } // namespace
@@ -531,18 +564,10 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow()
             continue;
         }
         QVERIFY2(client.contains(control->geometry()), name);
-        const auto [text, room] = textAndRoom(control);
-        if (!room.contains(text))
-            QFAIL(qPrintable(u"%1 draws its text in %2x%3 at %4,%5, but has %6x%7 at %8,%9"_s
-                                 .arg(QLatin1StringView(name))
-                                 .arg(text.width())
-                                 .arg(text.height())
-                                 .arg(text.x())
-                                 .arg(text.y())
-                                 .arg(room.width())
-                                 .arg(room.height())
-                                 .arg(room.x())
-                                 .arg(room.y())));
+        auto *button = qobject_cast<QPushButton *>(control);
+        const QString cut =
+            button ? cutOfButton(button) : cutOfLabel(static_cast<const QLabel *>(control));
+        QVERIFY2(cut.isEmpty(), qPrintable(QString::fromLatin1(name) + u' ' + cut));
     }
 }
 
@@ -563,8 +588,8 @@ void WindowTest::framesOfferOnlyWhatWorks()
     const auto frame = [](const QWidget *dialog) {
         return std::pair(dialog->windowFlags(), dialog->minimumSize() == dialog->maximumSize());
     };
-    refuseNextEntry([&](QWidget *dialog) { dialogs << frame(dialog); });
     w.click("cmdAmount");
+    refuseEntry([&](QWidget *dialog) { dialogs << frame(dialog); });
     QCOMPARE(dialogs.size(), 2);
     for (const auto &[flags, fixedSize] : dialogs) {
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -598,16 +623,13 @@ void WindowTest::windowCarriesTheGamesIcon()
 void WindowTest::warningsShowTypedMarkupLiterally()
 {
     ShownWindow w;
-    Prompt asked;
-    answerPrompt(&asked, u"<b>x</b>"_s);
-    QString format;
-    whenDialogOpens([&format](QWidget *box) {
-        for (const QLabel *label : box->findChildren<QLabel *>())
-            if (label->text().contains(u"<b>x</b>"_s))
-                format = label->textFormat() == Qt::PlainText ? u"plain"_s : u"rich"_s;
-        QTest::keyClick(box, Qt::Key_Return);
-    });
     w.click("cmdAmount");
+    answerPrompt(u"<b>x</b>"_s);
+    QString format;
+    for (const QLabel *label : openDialog<QMessageBox>()->findChildren<QLabel *>())
+        if (label->text().contains(u"<b>x</b>"_s))
+            format = label->textFormat() == Qt::PlainText ? u"plain"_s : u"rich"_s;
+    acknowledgeWarning();
     QCOMPARE(format, u"plain"_s);
 }
 

@@ -4,22 +4,23 @@
 #include <QLibrary>
 
 #include <canberra.h>
+// GIO names a member "signals", which Qt's keyword of that name would turn into an access
+// specifier.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 using namespace Qt::StringLiterals;
 
-// Looked up in libcanberra.so.0 when first needed: linked to the program, the library and its
-// own five would be loaded and relocated at every start.
-#define CANBERRA(function)                                                                         \
-    reinterpret_cast<decltype(&function)>(QLibrary::resolve(u"canberra"_s, 0, #function))
+// Looked up in the library when first needed, typed by its own header: linked to the program,
+// canberra and GIO, and the libraries they bring, would be loaded and relocated at every start.
+#define LOOKUP(library, function)                                                                  \
+    reinterpret_cast<decltype(&function)>(QLibrary::resolve(QStringLiteral(library), 0, #function))
+#define CANBERRA(function) LOOKUP("canberra", function)
+#define GIO(function) LOOKUP("gio-2.0", function)
 
 namespace {
-
-// The few GIO calls that read the desktop's settings, looked up like canberra's when the first
-// sound plays; declared here, as the program needs no more of GIO.
-template <typename Function> Function gio(const char *name)
-{
-    return reinterpret_cast<Function>(QLibrary::resolve(u"gio-2.0"_s, 0, name));
-}
 
 struct DesktopSounds
 {
@@ -31,28 +32,27 @@ struct DesktopSounds
 // GSettings, as GNOME does, and the other desktops that GTK applications follow too.
 DesktopSounds desktopSounds()
 {
-    const auto defaultSource = gio<void *(*)()>("g_settings_schema_source_get_default");
-    const auto lookup =
-        gio<void *(*)(void *, const char *, int)>("g_settings_schema_source_lookup");
-    const auto hasKey = gio<int (*)(void *, const char *)>("g_settings_schema_has_key");
-    const auto settingsFor = gio<void *(*)(void *, void *, const char *)>("g_settings_new_full");
-    const auto boolean = gio<int (*)(void *, const char *)>("g_settings_get_boolean");
-    const auto string = gio<char *(*)(void *, const char *)>("g_settings_get_string");
-    const auto freeString = gio<void (*)(void *)>("g_free");
-    const auto unrefSettings = gio<void (*)(void *)>("g_object_unref");
-    const auto unrefSchema = gio<void (*)(void *)>("g_settings_schema_unref");
+    const auto defaultSource = GIO(g_settings_schema_source_get_default);
+    const auto lookup = GIO(g_settings_schema_source_lookup);
+    const auto hasKey = GIO(g_settings_schema_has_key);
+    const auto settingsFor = GIO(g_settings_new_full);
+    const auto boolean = GIO(g_settings_get_boolean);
+    const auto string = GIO(g_settings_get_string);
+    const auto freeString = GIO(g_free);
+    const auto unrefSettings = GIO(g_object_unref);
+    const auto unrefSchema = GIO(g_settings_schema_unref);
     DesktopSounds sounds;
     if (!defaultSource || !lookup || !hasKey || !settingsFor || !boolean || !string ||
         !freeString || !unrefSettings || !unrefSchema)
         return sounds;
-    void *source = defaultSource();
-    void *schema = source ? lookup(source, "org.gnome.desktop.sound", 1) : nullptr;
+    GSettingsSchemaSource *source = defaultSource();
+    GSettingsSchema *schema = source ? lookup(source, "org.gnome.desktop.sound", TRUE) : nullptr;
     if (!schema)
         return sounds;
     if (hasKey(schema, "event-sounds") && hasKey(schema, "theme-name")) {
-        void *settings = settingsFor(schema, nullptr, nullptr);
+        GSettings *settings = settingsFor(schema, nullptr, nullptr);
         sounds.enabled = boolean(settings, "event-sounds");
-        char *theme = string(settings, "theme-name");
+        gchar *theme = string(settings, "theme-name");
         if (theme && *theme)
             sounds.theme = theme;
         freeString(theme);

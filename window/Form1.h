@@ -13,12 +13,14 @@ class QPushButton;
 class RandomSource;
 
 // The game's one window: nineteen fixed controls on black, whose buttons drive the game and
-// whose labels and picture show it. It is also the game's view: the prompts, warnings and beep
-// all open over it.
+// whose labels and picture show it. It runs the entry prompts itself and hands what is typed to
+// the game, which answers through the window's display (GameView) and, for an entry it refuses,
+// with the warning to show. Prompts and warnings are modal and open without an event loop of
+// their own: a click returns with the prompt open, and its answer arrives when it closes.
 //
 // Every caption shows whole inside its box: where the rule face is missing and a wider face
 // stands in, or a number grows longer than any before it, the label's font steps down until the
-// text fits, wrapped at words only.
+// text fits.
 class Form1 final : public QWidget, public GameView
 {
     Q_OBJECT
@@ -31,21 +33,20 @@ public:
     void showGameOver(bool shown) override;
     void showPicture(bool shown) override;
     void focusAmountButton() override;
-    std::optional<QString> askEntry(const QString &message, const QString &title) override;
     void beep() override;
-    void warn(const QString &title, const QString &message) override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    using Entering = std::optional<QString> (Game::*)(QStringView typed);
+
     struct FieldLabel
     {
         QLabel *label = nullptr;
         qsizetype fittedLength = 0; // texts up to this long are known to fit
     };
 
+    // Opens the prompt; on OK the game takes the typed text, and a refusal opens a warning.
+    void ask(const EntryPrompt &prompt, Entering enter);
+    void warn(const QString &title, const QString &message);
     QPushButton *button(const char *name) const;
 
     Game m_game;

@@ -1,0 +1,75 @@
+#include "Layout.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace Layout {
+
+QFont font(Face face, const QFont &windowFont)
+{
+    if (face == Face::Default)
+        return windowFont;
+    // The rule face is a narrow display face that few machines have; Yanone Kaffeesatz, as
+    // narrow and made for headings, stands in for it.
+    QFont font(QStringList{u"OkayD"_s, u"Yanone Kaffeesatz"_s});
+    font.setPointSizeF(face == Face::Heading ? 18 : face == Face::GameOver ? 14.25 : 12);
+    font.setWeight(face == Face::Heading ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+QPalette palette(Colours colours)
+{
+    // Labels paint their background and text with the Window roles, and the style draws a
+    // button's outline from them too. Starting from the application's palette keeps the system's
+    // button colours for the buttons.
+    QPalette palette = QApplication::palette();
+    const bool system = colours == Colours::System;
+    palette.setColor(QPalette::Window, system ? palette.color(QPalette::Button) : Qt::black);
+    palette.setColor(QPalette::WindowText,
+                     system ? palette.color(QPalette::ButtonText) : QColor(Qt::red));
+    return palette;
+}
+
+void dressWindow(QWidget *window)
+{
+    window->setWindowTitle(QString::fromLatin1(WindowTitle));
+    window->setFixedSize(ClientSize);
+    // The controls have fixed sizes, made for a small face: at the desktop's usual 10 or 11 points
+    // the button captions would be cut.
+    QFont small = window->font();
+    small.setPointSize(8);
+    window->setFont(small);
+    window->setPalette(palette(Colours::RedOnBlack));
+    window->setAutoFillBackground(true);
+}
+
+void dressControl(QWidget *widget, const Control &control)
+{
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setGeometry(pixels(control.twips));
+    widget->setPalette(palette(control.colours));
+    if (control.face != Face::Default)
+        widget->setFont(font(control.face, widget->font()));
+    const QString caption = QString::fromUtf8(control.caption);
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        if (control.border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setText(caption);
+    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        button->setText(caption);
+    }
+    // The rest show with the window.
+    if (!control.shownAtStart)
+        widget->hide();
+}
+
+} // namespace Layout
