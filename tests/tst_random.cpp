@@ -6,6 +6,8 @@
 
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 class RandomTest : public QObject
 {
     Q_OBJECT
@@ -22,13 +24,14 @@ void RandomTest::drawsCoverTheWholeWheelAndNothingElse()
     ClockRandom random;
     random.seedFromClock();
     QList<int> seen(Game::DrawCount, 0);
-    for (int i = 0; i < 20'000; ++i) {
+    for (int i = 0; i < 30'000; ++i) {
         const int drawn = random.draw(Game::DrawCount);
         QVERIFY2(drawn >= 0 && drawn <= 999, qPrintable(QString::number(drawn)));
         ++seen[drawn];
     }
-    QVERIFY(seen.front() > 0);
-    QVERIFY(seen.back() > 0);
+    // Thirty thousand fair draws leave some number out once in ten billion runs.
+    for (int number = 0; number < Game::DrawCount; ++number)
+        QVERIFY2(seen[number] > 0, qPrintable(u"%1 was never drawn"_s.arg(number)));
 }
 
 // Two games started a couple of milliseconds apart play different draws: the seed takes the
