@@ -18,6 +18,8 @@ class WaylandTest : public QObject
 private slots:
     void initTestCase();
     void aGameRunsFromTheFirstClickToEnd();
+    void whateverTheCompositorDoesTheGameGoesOn_data();
+    void whateverTheCompositorDoesTheGameGoesOn();
 };
 
 void WaylandTest::initTestCase()
@@ -65,6 +67,64 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());
+}
+
+void WaylandTest::whateverTheCompositorDoesTheGameGoesOn_data()
+{
+    QTest::addColumn<QString>("target"); // the window, or the dialog that a click opens
+    QTest::addColumn<Qt::WindowState>("state");
+
+    // A protocol error ends the program when it arrives; the rows that follow each take a
+    // round trip with the compositor, which would bring it.
+    for (const char *target : {"warning", "prompt", "window"}) {
+        QTest::addRow("%s maximized", target) << QString::fromLatin1(target) << Qt::WindowMaximized;
+        QTest::addRow("%s full screen", target)
+            << QString::fromLatin1(target) << Qt::WindowFullScreen;
+        QTest::addRow("%s minimized", target) << QString::fromLatin1(target) << Qt::WindowMinimized;
+    }
+}
+
+// Whatever the compositor is asked to do with the window, a prompt or a warning, the game goes on
+// with its record whole and its controls in their places.
+void WaylandTest::whateverTheCompositorDoesTheGameGoesOn()
+{
+    QFETCH(QString, target);
+    QFETCH(Qt::WindowState, state);
+
+    GameWindow w;
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.random.draws = {5};
+    w.click("cmdSpin");
+    const QRect spin = w.child("cmdSpin")->geometry();
+
+    QWidget *shown = &w.form;
+    if (target != u"window") {
+        w.click("cmdAmount");
+        if (target == u"warning")
+            answerPrompt(u"many"_s);
+        shown = QApplication::activeModalWidget();
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+    }
+    const QSize before = shown->size();
+    shown->setWindowState(state);
+    // A maximized or full-screen window takes the size the compositor gives it; a message box
+    // keeps its own, as Qt fixes it.
+    if (state != Qt::WindowMinimized && target != u"warning")
+        QTRY_VERIFY(shown->size() != before);
+    shown->setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(shown->size(), before);
+
+    if (target == u"prompt")
+        answerPrompt(u"20"_s);
+    else if (target == u"warning")
+        acknowledgeWarning();
+    w.random.draws = {3};
+    w.click("cmdSpin");
+    QCOMPARE(w.caption("lblSpins"), u"Spins: 2"_s);
+    QCOMPARE(w.caption("lblAmountLeft"), target == u"prompt" ? u"19"_s : u"-2"_s);
+    QCOMPARE(w.child("cmdSpin")->geometry(), spin);
 }
 
 QTEST_MAIN(WaylandTest)

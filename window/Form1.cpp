@@ -144,7 +144,8 @@ void Form1::ask(const EntryPrompt &prompt, Entering enter)
     // A one-line prompt gains nothing from growing, so window managers offer no resize or
     // maximize for it. Asking for its size hint has it build its layout first.
     dialog->sizeHint();
-    dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->layout()->setSizeConstraint(Layout::sizesCanBeFixed() ? QLayout::SetFixedSize
+                                                                  : QLayout::SetMinimumSize);
     // Only OK hands the text over: Cancel leaves everything as it was.
     connect(dialog, &QInputDialog::textValueSelected, this,
             [this, enter, title = prompt.title](const QString &typed) {

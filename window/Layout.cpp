@@ -35,10 +35,20 @@ QPalette palette(Colours colours)
     return palette;
 }
 
+bool sizesCanBeFixed()
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
+
 void dressWindow(QWidget *window)
 {
     window->setWindowTitle(QString::fromLatin1(WindowTitle));
-    window->setFixedSize(ClientSize);
+    if (sizesCanBeFixed()) {
+        window->setFixedSize(ClientSize);
+    } else {
+        window->setMinimumSize(ClientSize);
+        window->resize(ClientSize);
+    }
     // The controls have fixed sizes, made for a small face: at the desktop's usual 10 or 11 points
     // the button captions would be cut.
     QFont small = window->font();

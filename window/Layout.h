@@ -91,7 +91,11 @@ constexpr QRect pixels(const QRect &twips)
 QFont font(Face face, const QFont &windowFont);
 QPalette palette(Colours colours);
 
-// Gives the window its title, fixed size, font and black background.
+// Whether the windowing system lets a window keep one size. A Wayland compositor may maximize or
+// fill the screen with any window, and Qt 6.4 then ends the program if the window's size is
+// fixed; there a window only keeps its size as the least it may have.
+bool sizesCanBeFixed();
+// Gives the window its title, size (fixed where it can be), font and black background.
 void dressWindow(QWidget *window);
 // Gives a control of the window its name, place, colours and face; a label also its caption,
 // alignment, wrapping, background and border, and a button its caption. Hides what starts
