@@ -28,6 +28,8 @@ private slots:
     void accessKeysClickTheirButtons_data();
     void accessKeysClickTheirButtons();
     void everyAccessKeyPressClicksAtOnce();
+    void holdingAKeyOnSpinSpinsForEveryRepeat_data();
+    void holdingAKeyOnSpinSpinsForEveryRepeat();
     void clickAndAltSBothSpin_data();
     void clickAndAltSBothSpin();
     void enteredNumberShowsAndEnterGoesOnToTheAmount_data();
@@ -197,6 +199,37 @@ void WindowTest::everyAccessKeyPressClicksAtOnce()
     w.random.draws = QList<int>(20, 5);
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(&w.form, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(w.caption("lblSpins"), u"Spins: 20"_s);
+}
+
+void WindowTest::holdingAKeyOnSpinSpinsForEveryRepeat_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+// A key held down on the focused Spin button spins once when it goes down and once for every
+// repeat, as the keyboard sends them; letting it go adds none.
+void WindowTest::holdingAKeyOnSpinSpinsForEveryRepeat()
+{
+    QFETCH(int, key);
+
+    ShownWindow w;
+    w.random.draws = QList<int>(20, 5);
+    QWidget *spin = w.child("cmdSpin");
+    spin->setFocus();
+    const QString text = key == Qt::Key_Space ? u" "_s : u"\r"_s;
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        QApplication::sendEvent(spin, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 19; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
     QCOMPARE(w.caption("lblSpins"), u"Spins: 20"_s);
 }
 

@@ -14,14 +14,31 @@ bool InstantButton::event(QEvent *event)
     return QPushButton::event(event);
 }
 
+namespace {
+
+// Qt's buttons take Enter only as the default button, and none of the game's should look like one.
+bool clicks(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+            event->key() == Qt::Key_Space) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
 void InstantButton::keyPressEvent(QKeyEvent *event)
 {
-    // Qt's buttons take Enter only as the default button, and none of the game's should look like
-    // one.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (clicks(event)) {
         click();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void InstantButton::keyReleaseEvent(QKeyEvent *event)
+{
+    // The press has clicked already.
+    if (clicks(event))
+        return;
+    QPushButton::keyReleaseEvent(event);
 }

@@ -2,9 +2,10 @@
 
 #include <QPushButton>
 
-// A push button that clicks the moment its access key is pressed, however fast the presses come,
-// and takes Enter (on the keypad too) while it has the focus, as in a dialog. Qt's own access-key
-// click plays a 100 ms press and drops the presses that come meanwhile.
+// A push button that clicks the moment it is pressed from the keyboard, once for every press and
+// every key repeat, however fast they come: its access key, and Enter (on the keypad too) and
+// Space while it has the focus. Qt's own access-key click plays a 100 ms press and drops the
+// presses that come meanwhile, and its Space clicks only once the key is let go.
 class InstantButton final : public QPushButton
 {
     Q_OBJECT
@@ -15,4 +16,5 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 };
