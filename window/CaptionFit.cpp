@@ -1,12 +1,15 @@
 #include "CaptionFit.h"
 
+#include "Layout.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
 
 namespace {
 
-// No game played a click at a time comes near needing this floor.
+// No game played a click at a time comes near needing this floor, at the dots to the inch the
+// window was made for; larger text has it lower, so that it stays as many pixels.
 constexpr qreal SmallestPoints = 4;
 
 bool showsWhole(const QWidget *control, const QFont &font, const QString &text)
@@ -36,7 +39,8 @@ bool showsWhole(const QWidget *control, const QFont &font, const QString &text)
 void shrinkToFit(QWidget *control, const QString &text)
 {
     QFont font = control->font();
-    while (!showsWhole(control, font, text) && font.pointSizeF() > SmallestPoints)
+    const qreal smallest = SmallestPoints * Layout::DesignDpi / control->logicalDpiY();
+    while (!showsWhole(control, font, text) && font.pointSizeF() > smallest)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     if (font != control->font())
         control->setFont(font);

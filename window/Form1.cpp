@@ -28,10 +28,15 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 constexpr Qt::WindowFlags DialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// Whether the font resolves to one of the narrow faces that the rules were set for.
-bool isNarrowFace(const QFont &font)
+// Whether a rule caption fits by design, as the tests hold it to: in one of the narrow faces the
+// rules were set for, at the 96 dots to the inch the window's places were made for. Large text
+// (a font DPI above the screen's scale) and a wider stand-in face need measuring; the rest would
+// cost every start for nothing.
+bool fitsByDesign(const QWidget *control)
 {
-    return font.families().contains(QFontInfo(font).family());
+    const QFont font = control->font();
+    return control->logicalDpiY() == Layout::DesignDpi &&
+           font.families().contains(QFontInfo(font).family());
 }
 
 // Shows a prompt or warning over the window, modal as long as it is open, and lets it go once
@@ -75,10 +80,8 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
         Layout::dressControl(widget, control);
         if (control.description)
             widget->setAccessibleDescription(QString::fromUtf8(control.description));
-        // The narrow faces fit the rules by design, as the tests hold them to; only a wider
-        // stand-in needs measuring, which would otherwise cost every start.
         const QString caption = QString::fromUtf8(control.caption);
-        if (!caption.isEmpty() && (control.face == Face::Default || !isNarrowFace(widget->font())))
+        if (!caption.isEmpty() && (control.face == Face::Default || !fitsByDesign(widget)))
             shrinkToFit(widget, caption);
     }
 

@@ -76,6 +76,7 @@ inline constexpr Control Controls[] = {
 // clang-format on
 
 inline constexpr int TwipsPerPixel = 15; // at 96 dots per inch; Qt scales for denser screens
+inline constexpr int DesignDpi = 1440 / TwipsPerPixel;
 inline constexpr QSize ClientTwips(10605, 9030);
 inline constexpr QSize ClientSize(ClientTwips.width() / TwipsPerPixel,
                                   ClientTwips.height() / TwipsPerPixel);
