@@ -90,6 +90,7 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem()
         QVERIFY(label->autoFillBackground());
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(label->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QCOMPARE(label->frameShape() == QFrame::Box && label->lineWidth() == 1, want.border);
         QCOMPARE(label->palette().color(QPalette::Window),
@@ -313,6 +314,7 @@ void WindowTest::refusedEntryWarnsAndPlayGoesOn()
     ShownWindow w;
     w.click("cmdAmount");
     answerPrompt(u"abc"_s);
+    QCOMPARE(openDialog<QMessageBox>()->icon(), QMessageBox::Warning);
     const QString warning = acknowledgeWarning();
     QVERIFY(warning.contains(u"“abc”"_s));
     QVERIFY(warning.contains(u"-32768 to 32767"_s));
@@ -439,9 +441,15 @@ void WindowTest::screenReadersHearWhatEachFieldShows_data()
     QTest::addColumn<QString>("description");
 
     QTest::newRow("Label1") << u"5"_s << u"Drawn number"_s;
-    QTest::newRow("lblAmountLeft") << u"-1"_s << u"Money left"_s;
-    QTest::newRow("lblPercentage") << u"0.0%"_s << u"Win percentage"_s;
+    QTest::newRow("lblNumberEntered") << u"7"_s << u"Your number"_s;
+    QTest::newRow("lblAmountEntered") << u"1"_s << u"Amount entered"_s;
+    QTest::newRow("lblAmountLeft") << u"0"_s << u"Money left"_s;
+    QTest::newRow("lblWins") << u"Wins: 0"_s << u"Wins"_s;
     QTest::newRow("lblSpins") << u"Spins: 1"_s << u"Spins"_s;
+    QTest::newRow("lblPercentage") << u"0.0%"_s << u"Win percentage"_s;
+    QTest::newRow("lblGameOver")
+        << u"You are out of money! Game Over! Press Reset to begin a new game."_s
+        << u"Game status"_s;
     QTest::newRow("Image1") << u"Gold coins"_s << QString();
     QTest::newRow("cmdEnterNumber") << u"Enter Number"_s << QString();
 }
@@ -452,6 +460,10 @@ void WindowTest::screenReadersHearWhatEachFieldShows()
     QFETCH(QString, description);
 
     ShownWindow w;
+    w.click("cmdEnterNumber");
+    answerPrompt(u"7"_s);
+    w.click("cmdAmount");
+    answerPrompt(u"1"_s);
     w.random.draws = {5};
     w.click("cmdSpin");
     QAccessibleInterface *field =
@@ -639,17 +651,22 @@ void WindowTest::windowCarriesTheGamesIcon()
 {
     const ShownWindow w;
     const QIcon icon = w.form.windowIcon();
-    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    const QImage image = icon.pixmap(QSize(32, 32), 1.0).toImage();
-    int gold = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            gold += pixel.alpha() > 200 && pixel.red() > 180 && pixel.green() > 110 &&
-                    pixel.blue() < 110;
+    // Drawn for the title bar and for the task switcher, so neither is scaled up blurred.
+    for (const int size : {32, 64}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        int gold = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                gold += pixel.alpha() > 200 && pixel.red() > 180 && pixel.green() > 110 &&
+                        pixel.blue() < 110;
+            }
         }
+        QVERIFY2(gold > size * size / 3, qPrintable(u"only %1 gold pixels"_s.arg(gold)));
     }
-    QVERIFY2(gold > 32 * 32 / 3, qPrintable(u"only %1 gold pixels"_s.arg(gold)));
 }
 
 // Typed markup is shown as it was typed, never read as formatting.

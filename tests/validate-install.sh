@@ -15,6 +15,12 @@ for file in "$root/usr/bin/tolvane" "$share/icons/hicolor/scalable/apps/$id.svg"
     [ -f "$file" ] || { echo "not installed: ${file#"$root"}"; failed=1; }
 done
 
+# The menu and the dock show the icon the launcher names, so it must be one that is installed.
+icon=$(sed -n 's/^Icon=//p' "$share/applications/$id.desktop")
+compgen -G "$share/icons/hicolor/*/apps/$icon.svg" >/dev/null ||
+    compgen -G "$share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
+    { echo "the launcher names the icon '$icon', which is not installed"; failed=1; }
+
 # desktop-file-validate exits 0 on some errors, so its silence is the verdict.
 complaints=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) || true
 [ -z "$complaints" ] || { echo "$complaints"; failed=1; }
