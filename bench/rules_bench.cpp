@@ -16,6 +16,8 @@ public:
     void showPicture(bool) override {}
     void focusAmountButton() override {}
     void beep() override {}
+    bool isHeard() const override { return false; }
+    void announce(const QString &) override {}
 };
 
 // The largest stake an entry allows.

@@ -25,6 +25,9 @@ QString refusal(QStringView typed, Entry::Problem problem, const NumberCaptions 
                       captions.wholeNumber(std::numeric_limits<qint16>::max()));
 }
 
+const QString GameOverMessage =
+    u"You are out of money! Game Over! Press Reset to begin a new game."_s;
+
 } // namespace
 
 Game::Game(GameView &view, RandomSource &random, const QLocale &locale)
@@ -55,6 +58,8 @@ std::optional<QString> Game::enterNumber(QStringView typed)
     m_record.Tolvane = entry.value;
     m_view.setCaption(Field::lblNumberEntered, m_captions.wholeNumber(m_record.Tolvane));
     m_view.focusAmountButton();
+    if (m_view.isHeard())
+        m_view.announce(u"Your number: %1."_s.arg(m_captions.wholeNumber(m_record.Tolvane)));
     return std::nullopt;
 }
 
@@ -66,6 +71,8 @@ std::optional<QString> Game::enterAmount(QStringView typed)
     m_record.Amount = entry.value;
     // The money-left box catches up only on the next spin.
     m_view.setCaption(Field::lblAmountEntered, m_captions.wholeNumber(m_record.Amount));
+    if (m_view.isHeard())
+        m_view.announce(u"Amount: %1."_s.arg(m_captions.wholeNumber(m_record.Amount)));
     return std::nullopt;
 }
 
@@ -75,7 +82,8 @@ void Game::spin()
     const int drawn = m_random.draw(DrawCount);
     m_view.setCaption(Field::Label1, m_captions.wholeNumber(drawn));
 
-    if (drawn == m_record.Tolvane) {
+    const bool matched = drawn == m_record.Tolvane;
+    if (matched) {
         m_view.showPicture(true);
         m_view.beep();
         ++m_record.Wins;
@@ -89,14 +97,27 @@ void Game::spin()
     m_view.setCaption(Field::lblSpins, m_captions.spinsCounter(m_record.Spins));
 
     // Only a message: play goes on, and a later match does not take it back.
+    const bool gameOverAppears = m_record.Amount <= 0 && !m_gameOverShowing;
     if (m_record.Amount <= 0) {
-        m_view.setCaption(Field::lblGameOver,
-                          u"You are out of money! Game Over! Press Reset to begin a new game."_s);
+        m_view.setCaption(Field::lblGameOver, GameOverMessage);
         m_view.showGameOver(true);
+        m_gameOverShowing = true;
     }
     m_view.setCaption(Field::lblPercentage,
                       m_captions.winPercentage(m_record.Wins, m_record.Spins));
     m_view.setCaption(Field::lblAmountLeft, m_captions.wholeNumber(m_record.Amount));
+
+    if (!m_view.isHeard())
+        return;
+    // The draw first, as the next spin may cut the rest off.
+    const QString drawnNumber = m_captions.wholeNumber(drawn);
+    const QString moneyLeft = m_captions.wholeNumber(m_record.Amount);
+    QString said = matched ? u"%1, a match! You win. Wins: %2. Money left: %3."_s.arg(
+                                 drawnNumber, m_captions.wholeNumber(m_record.Wins), moneyLeft)
+                           : u"%1, no match. Money left: %2."_s.arg(drawnNumber, moneyLeft);
+    if (gameOverAppears)
+        said += u' ' + GameOverMessage;
+    m_view.announce(said);
 }
 
 void Game::reset()
@@ -109,7 +130,11 @@ void Game::reset()
     m_view.setCaption(Field::lblAmountEntered, QString());
     m_view.setCaption(Field::lblAmountLeft, QString());
     m_view.showGameOver(false);
+    m_gameOverShowing = false;
     m_view.setCaption(Field::lblNumberEntered, QString());
+    if (m_view.isHeard())
+        m_view.announce(u"Reset: the counters and boxes are cleared; your number and money are "
+                        u"kept."_s);
 }
 
 void Game::showCountersAtZero()

@@ -59,4 +59,5 @@ private:
     QLocale m_locale;
     NumberCaptions m_captions;
     GameRecord m_record;
+    bool m_gameOverShowing = false; // the message is up, so a listener has heard it
 };

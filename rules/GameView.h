@@ -24,9 +24,9 @@ Q_ENUM_NS(Field)
 
 using DisplayFields::Field;
 
-// What the game shows and sounds on the window it is played in. The window implements it; the
-// tests implement a recording fake. Output only: the window collects the player's entries and
-// hands them to the game. Calls come one at a time, on the window's thread.
+// What the game shows, sounds and tells a screen reader on the window it is played in. The window
+// implements it; the tests implement a recording fake. Output only: the window collects the
+// player's entries and hands them to the game. Calls come one at a time, on the window's thread.
 class GameView
 {
 public:
@@ -37,4 +37,10 @@ public:
     virtual void showPicture(bool shown) = 0;
     virtual void focusAmountButton() = 0;
     virtual void beep() = 0;
+    // Whether anything listens for announcements: without a screen reader the game need not word
+    // them for no one.
+    virtual bool isHeard() const = 0;
+    // Tells a listener what an action did, at once and without moving the focus; a new
+    // announcement cuts off the one before.
+    virtual void announce(const QString &text) = 0;
 };

@@ -17,6 +17,8 @@ public:
     bool pictureShown = false;
     int beeps = 0;
     int amountFocused = 0;
+    bool heard = false; // true: as with a screen reader listening
+    QStringList announcements;
     QStringList log;
 
     QString caption(Field field) const { return captions.value(field); }
@@ -51,5 +53,11 @@ public:
     {
         ++beeps;
         log << QStringLiteral("beep");
+    }
+    bool isHeard() const override { return heard; }
+    void announce(const QString &text) override
+    {
+        announcements << text;
+        log << QStringLiteral("said ") + text;
     }
 };

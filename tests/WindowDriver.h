@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Announcer.h"
 #include "Form1.h"
 #include "ScriptedRandom.h"
 
@@ -15,6 +16,14 @@
 #include <optional>
 
 // Drives the real window as a player would: clicks, keys, and answers to its modal dialogs.
+
+// A window's controls: its child widgets, less the game's announcer, which only speaks.
+inline QList<QWidget *> controlsOf(const QWidget &window)
+{
+    QList<QWidget *> controls = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget *child) { return qobject_cast<const Announcer *>(child); });
+    return controls;
+}
 
 // The window with scripted draws, and its controls by name.
 struct GameWindow

@@ -1,6 +1,5 @@
 #include "BareWindow.h"
-#include "Form1.h"
-#include "ScriptedRandom.h"
+#include "WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -43,7 +42,7 @@ QString textOf(const QWidget *child)
 QMap<QString, Look> looks(const QWidget &window)
 {
     QMap<QString, Look> children;
-    for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget *child : controlsOf(window)) {
         children.insert(child->objectName(),
                         {qtClassOf(child), child->geometry(), textOf(child), child->font(),
                          child->palette().color(QPalette::Window),

@@ -61,6 +61,10 @@ private slots:
     void refusalsNameTheEntryAndTheRange_data();
     void refusalsNameTheEntryAndTheRange();
     void playGoesOnPastSixteenBits();
+    void aListenerHearsEverySpin_data();
+    void aListenerHearsEverySpin();
+    void aListenerHearsWhatWasStoredAndWhatResetKept();
+    void withoutAListenerNothingIsWorded();
 };
 
 // The generator is seeded once at start, and the start writes the counters at zero, nothing else.
@@ -370,6 +374,68 @@ void GameTest::playGoesOnPastSixteenBits()
     QCOMPARE(t.view.caption(Field::lblSpins), u"Spins: 32769"_s);
     QCOMPARE(t.view.caption(Field::lblAmountLeft), u"-65536"_s);
     QCOMPARE(t.view.caption(Field::lblPercentage), u"0.0%"_s);
+}
+
+void GameTest::aListenerHearsEverySpin_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("a miss") << u"500"_s << QList{12}
+                            << QStringList{u"12, no match. Money left: 499."_s};
+    QTest::newRow("a match") << u"500"_s << QList{7}
+                             << QStringList{u"7, a match! You win. Wins: 1. Money left: 999."_s};
+    QTest::newRow("game over once, when it appears")
+        << u"2"_s << QList{1, 2, 3, 7}
+        << QStringList{u"1, no match. Money left: 1."_s,
+                       u"2, no match. Money left: 0. "_s + GameOverText,
+                       u"3, no match. Money left: -1."_s,
+                       u"7, a match! You win. Wins: 1. Money left: 498."_s};
+}
+
+// After each spin a listener hears the draw, whether it matched, the wins on a match and the money
+// left, and the game-over message once, as it appears.
+void GameTest::aListenerHearsEverySpin()
+{
+    QFETCH(QString, amount);
+    QFETCH(QList<int>, draws);
+
+    GameOnFakeWindow t;
+    t.view.heard = true;
+    t.enter(u"7"_s, amount);
+    t.view.announcements.clear();
+    t.spin(draws);
+    QTEST(t.view.announcements, "heard");
+}
+
+// A listener hears what an entry stored, nothing for a refused one (the warning is read instead),
+// what Reset cleared and kept, and the game-over message again once it appears after a Reset.
+void GameTest::aListenerHearsWhatWasStoredAndWhatResetKept()
+{
+    GameOnFakeWindow t;
+    t.view.heard = true;
+    t.enter(u"007"_s, u"1"_s);
+    QVERIFY(t.game.enterAmount(u"abc"_s));
+    t.spin({3});
+    t.game.reset();
+    t.spin({4});
+    QCOMPARE(t.view.announcements,
+             QStringList({u"Your number: 7."_s, u"Amount: 1."_s,
+                          u"3, no match. Money left: 0. "_s + GameOverText,
+                          u"Reset: the counters and boxes are cleared; your number and money are "
+                          u"kept."_s,
+                          u"4, no match. Money left: -1. "_s + GameOverText}));
+}
+
+// Without a screen reader nothing is announced, so that no spin pays for words no one hears.
+void GameTest::withoutAListenerNothingIsWorded()
+{
+    GameOnFakeWindow t;
+    t.enter(u"7"_s, u"1"_s);
+    t.spin({3, 7});
+    t.game.reset();
+    QVERIFY(t.view.announcements.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(GameTest)

@@ -41,7 +41,7 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QCOMPARE(form.size(), Layout::ClientSize);
     QCOMPARE(form.windowHandle()->size(), Layout::ClientSize);
     QCOMPARE(form.grab().size(), Layout::ClientSize);
-    QCOMPARE(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(),
+    QCOMPARE(controlsOf(form).size(),
              qsizetype(std::size(Layout::Controls)));
 
     w.click("cmdEnterNumber");

@@ -28,6 +28,7 @@ private slots:
     void accessKeysClickTheirButtons_data();
     void accessKeysClickTheirButtons();
     void everyAccessKeyPressClicksAtOnce();
+    void everyPressActionClicksAtOnce();
     void holdingAKeyOnSpinSpinsForEveryRepeat_data();
     void holdingAKeyOnSpinSpinsForEveryRepeat();
     void clickAndAltSBothSpin_data();
@@ -110,14 +111,14 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem()
     }
 }
 
-// The nineteen controls are the window's children in the layout's order, and nothing else is.
+// The nineteen controls are the window's children in the layout's order, and nothing else is but
+// the announcer, which no one sees.
 void WindowTest::controlsAreCreatedInTheLayoutsOrder()
 {
     const ShownWindow w;
     QStringList names;
-    for (const QObject *child : w.form.children())
-        if (child->isWidgetType())
-            names << child->objectName();
+    for (const QWidget *control : controlsOf(w.form))
+        names << control->objectName();
     QStringList layout;
     for (const Layout::Control &control : Layout::Controls)
         layout << QString::fromLatin1(control.name);
@@ -145,7 +146,7 @@ void WindowTest::startShowsZeroCountersAndEmptyBoxes()
 void WindowTest::noTwoControlsOverlap()
 {
     const ShownWindow w;
-    const QList<QWidget *> controls = w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> controls = controlsOf(w.form);
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
@@ -201,6 +202,26 @@ void WindowTest::everyAccessKeyPressClicksAtOnce()
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(&w.form, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(w.caption("lblSpins"), u"Spins: 20"_s);
+}
+
+// Each Press action that switch access, voice control or a script sends a button clicks it once and
+// at once, so its result is on screen when the action returns.
+void WindowTest::everyPressActionClicksAtOnce()
+{
+    ShownWindow w;
+    w.random.draws = QList<int>(10, 5);
+    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(w.child("cmdSpin"));
+    QVERIFY(spin && spin->actionInterface());
+    QCOMPARE(spin->role(), QAccessible::Button);
+    QVERIFY(
+        spin->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(
+        spin->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList(QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText)));
+    for (int i = 1; i <= 10; ++i) {
+        spin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w.caption("lblSpins"), u"Spins: %1"_s.arg(i));
+    }
 }
 
 void WindowTest::holdingAKeyOnSpinSpinsForEveryRepeat_data()
@@ -590,7 +611,7 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow()
         showLongestCaptions(w.form, locale, money, count);
 
     const QRect client = w.form.rect();
-    for (QWidget *control : w.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *control : controlsOf(w.form)) {
         if (!control->isVisible())
             continue;
         const QByteArray name = control->objectName().toLatin1();

@@ -1,11 +1,14 @@
 #include "Form1.h"
 
+#include "Accessible.h"
+#include "Announcer.h"
 #include "CaptionFit.h"
 #include "CoinPicture.h"
 #include "GameIcon.h"
 #include "InstantButton.h"
 #include "Layout.h"
 
+#include <QAccessible>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -54,6 +57,7 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     : QWidget(parent, WindowFlags), m_game(*this, random, locale)
 {
     setObjectName(u"Form1"_s);
+    installAccessibleInterfaces();
     Layout::dressWindow(this);
     setWindowIcon(gameIcon());
 
@@ -84,6 +88,9 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
         if (!caption.isEmpty() && (control.face == Face::Default || !fitsByDesign(widget)))
             shrinkToFit(widget, caption);
     }
+
+    // Last, so that the layout's controls come first to a screen reader.
+    m_announcer = new Announcer(this);
 
     connect(button("cmdEnterNumber"), &QPushButton::clicked, this,
             [this] { ask(Game::numberPrompt(), &Game::enterNumber); });
@@ -136,6 +143,16 @@ void Form1::beep()
 {
     // The desktop's bell sound: the toolkit's beep is silent on Wayland and on most X11 desktops.
     m_sound.play("bell", u"Your number came up"_s);
+}
+
+bool Form1::isHeard() const
+{
+    return QAccessible::isActive();
+}
+
+void Form1::announce(const QString &text)
+{
+    m_announcer->announce(text);
 }
 
 void Form1::ask(const EntryPrompt &prompt, Entering enter)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+class Announcer;
 class CoinPicture;
 class QLabel;
 class QPushButton;
@@ -34,6 +35,8 @@ public:
     void showPicture(bool shown) override;
     void focusAmountButton() override;
     void beep() override;
+    bool isHeard() const override;
+    void announce(const QString &text) override;
 
 private:
     using Entering = std::optional<QString> (Game::*)(QStringView typed);
@@ -52,5 +55,6 @@ private:
     Game m_game;
     QList<FieldLabel> m_fields; // by Field
     CoinPicture *m_image1 = nullptr;
+    Announcer *m_announcer = nullptr;
     EventSound m_sound{this};
 };

@@ -1,0 +1,93 @@
+#include "Accessible.h"
+
+#include "Announcer.h"
+#include "InstantButton.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class AnnouncerAccessible final : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(QWidget *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {}
+};
+
+// A button's caption without its access-key mark: "Enter &Number" reads "Enter Number".
+QString withoutMark(const QString &caption)
+{
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        name += caption[i];
+    }
+    return name;
+}
+
+// Qt's own Press action plays a 100 ms click and drops the presses that come meanwhile; this one
+// clicks at once, so the result is on screen when the action returns.
+class InstantButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit InstantButtonAccessible(QWidget *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return withoutMark(button()->text());
+        if (kind == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return {text(QAccessible::Accelerator)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    InstantButton *button() const { return static_cast<InstantButton *>(widget()); }
+};
+
+QAccessibleInterface *gameAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(InstantButton::staticMetaObject.className()))
+        return new InstantButtonAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1StringView(Announcer::staticMetaObject.className()))
+        return new AnnouncerAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(gameAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
