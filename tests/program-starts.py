@@ -3,9 +3,10 @@
 the window, what the window manager offers for it, its icon, a prompt in the player's language
 that screen readers can read, and End.
 
-Usage: program-starts.py TOLVANE_EXECUTABLE
-Needs an X server with a window manager (with-x-server.sh) and a session bus (dbus-run-session);
-program-starts.sh provides both.
+Usage: program-starts.py [LAUNCHER...] TOLVANE_EXECUTABLE
+Needs an X server with a window manager (with-servers.sh --x11 --wm) and a session bus
+(dbus-run-session); program-starts.sh provides both. A launcher (valgrind, say) starts the game in
+the same process, so the window's process id stays the game's.
 """
 
 import os
@@ -15,8 +16,10 @@ import time
 
 import pyatspi
 
+# How many times slower the game runs than on its own, under a launcher such as valgrind.
+TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
 # Nothing the game does takes this long; a check that waits longer has found a fault.
-WAIT_SECONDS = 10
+WAIT_SECONDS = 10 * TIME_SCALE
 CLIENT_SIZE = (707, 602)
 # German through the environment only, as a desktop session sets it. The character type comes
 # from C.UTF-8, which every system has, so no German glibc locale needs to be generated: Qt takes
@@ -210,9 +213,9 @@ def check_end_closes(game, window):
              lambda: numbers(x_property("-root", "_NET_ACTIVE_WINDOW")) == [int(window, 16)])
     press("alt+e")
     try:
-        code = game.wait(timeout=5)
+        code = game.wait(timeout=5 * TIME_SCALE)
     except subprocess.TimeoutExpired:
-        raise CheckFailed("Alt+E did not end the program within 5 s") from None
+        raise CheckFailed(f"Alt+E did not end the program within {5 * TIME_SCALE} s") from None
     if code != 0:
         raise CheckFailed(f"the program ended with exit code {code}, not 0")
     if window in clients():
@@ -226,15 +229,15 @@ def run_check(name, check, *arguments):
         raise CheckFailed(f"{name}: {failure}") from None
 
 
-def main(executable):
+def main(command):
     # Bound every call to the accessibility bus, so that a stuck application fails the check.
-    pyatspi.setTimeout(3000, 5000)
+    pyatspi.setTimeout(3000 * TIME_SCALE, 5000 * TIME_SCALE)
     # Joining the accessibility bus first starts it, so the game finds it when it starts.
     pyatspi.Registry.getDesktop(0)
     environment = {key: value for key, value in os.environ.items()
                    if not key.startswith("LC_") and key != "LANGUAGE"}
     environment.update(GERMAN, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([executable], env=environment)
+    game = subprocess.Popen(command, env=environment)
     try:
         window = run_check("window appears", check_window_appears, game)
         run_check("window buttons", check_window_buttons, window)
@@ -253,6 +256,6 @@ def main(executable):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1:]))
