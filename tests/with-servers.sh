@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Usage: with-servers.sh [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland] [--] COMMAND [ARG...]
+# Usage: with-servers.sh [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland] [--]
+#                        COMMAND [ARG...]
 # Runs COMMAND beside servers of its own, so that what it does reaches nothing of the machine's and
 # runs can go side by side; stops them afterwards and exits with the command's status.
 #   --sound    a PulseAudio that plays into a null sink, in a private XDG_RUNTIME_DIR, so that
@@ -12,7 +13,8 @@
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland] [--] COMMAND [ARG...]" >&2
+    echo "usage: $0 [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland] [--] COMMAND [ARG...]" \
+        >&2
     exit 2
 }
 
@@ -32,7 +34,8 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || usage
 # Qt takes one platform, and a window manager needs the X server.
-! { $x11 && $wayland; } || { echo "with-servers: --x11 and --wayland exclude each other" >&2; exit 2; }
+! { $x11 && $wayland; } ||
+    { echo "with-servers: --x11 and --wayland exclude each other" >&2; exit 2; }
 ! $wm || $x11 || { echo "with-servers: --wm needs --x11" >&2; exit 2; }
 
 tools=()
@@ -89,13 +92,16 @@ END
     # Clients must never start, or reach, any other server: not the desktop's, not one of their own.
     echo "autospawn = no" >"$workdir/client.conf"
     unset PULSE_SERVER PULSE_SINK
-    export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config PULSE_CLIENTCONFIG=$workdir/client.conf
+    export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config
+    export PULSE_CLIENTCONFIG=$workdir/client.conf
 
-    # -n: this file only, not the system's set-up. As root, PulseAudio only warns that it should not be.
+    # -n: this file only, not the system's set-up. As root, PulseAudio only warns that it should
+    # not be.
     pulseaudio -n -F "$workdir/server.pa" --daemonize=no --exit-idle-time=-1 --log-target=stderr \
         2>"$workdir/pulseaudio.log" &
     sound_pid=$!
-    wait_for "$sound_pid" 100 pactl info || failed "PulseAudio did not start within 10 s" "$workdir/pulseaudio.log"
+    wait_for "$sound_pid" 100 pactl info ||
+        failed "PulseAudio did not start" "$workdir/pulseaudio.log"
 fi
 
 if $x11; then
@@ -104,19 +110,21 @@ if $x11; then
         >"$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_for "$xvfb_pid" 100 grep -q '[0-9]' "$workdir/display" ||
-        failed "Xvfb did not start within 10 s" "$workdir/xvfb.log"
+        failed "Xvfb did not start" "$workdir/xvfb.log"
     export DISPLAY=":$(tr -dc 0-9 <"$workdir/display")"
-    wait_for "$xvfb_pid" 100 xprop -root || failed "X server $DISPLAY does not answer" "$workdir/xvfb.log"
+    wait_for "$xvfb_pid" 100 xprop -root ||
+        failed "X server $DISPLAY does not answer" "$workdir/xvfb.log"
 fi
 
 if $wm; then
-    # The window manager's own files go in the work folder so that no user's set-up changes the test.
+    # The window manager's own files go in the work folder so that no user's set-up changes the
+    # test.
     XDG_CONFIG_HOME="$workdir" XDG_CACHE_HOME="$workdir" XDG_DATA_HOME="$workdir" \
         openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
     wm_pid=$!
     # A window manager announces that it has taken the screen through this root property.
     wait_for "$wm_pid" 100 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        failed "openbox did not take the screen within 10 s" "$workdir/openbox.log"
+        failed "openbox did not take the screen" "$workdir/openbox.log"
 fi
 
 if $x11; then
@@ -132,7 +140,7 @@ if $wayland; then
         --idle-time=0 --no-config --log="$workdir/weston.log" 2>>"$workdir/weston.log" &
     weston_pid=$!
     wait_for "$weston_pid" 100 test -S "$workdir/weston/wayland-test" ||
-        failed "Weston did not start within 10 s" "$workdir/weston.log"
+        failed "Weston did not start" "$workdir/weston.log"
 
     # Headless Weston draws in software, so Qt's buffers stay in shared memory; without this, Qt
     # would still set up Mesa's EGL, which leaves its state for the end of the process.
