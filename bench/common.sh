@@ -2,14 +2,14 @@
 # build-bench/. Sourced from the project's folder, not run.
 . scripts/common.sh
 
-BENCH_PACKAGES=(xvfb valgrind libbenchmark-dev libx11-dev libxdamage-dev)
+# The X server's wrapper (tests/with-servers.sh) asks it through xprop whether it answers.
+BENCH_PACKAGES=(xvfb x11-utils valgrind libbenchmark-dev libx11-dev libxdamage-dev)
 
-# Configures once, then builds the targets named; two jobs at most, as the machine is shared and
-# a busy machine spoils the timings.
+# Builds the targets named; two jobs at most, as the machine is shared and a busy machine spoils
+# the timings.
 build_bench() {
     install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-    [ -f build-bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
-    cmake --build --preset bench --parallel 2 --target "$@"
+    build_preset bench 2 --target "$@"
 }
 
 # Median and least of the numbers on standard input, one a line: "median least".

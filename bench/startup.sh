@@ -7,25 +7,16 @@ cd "$(dirname "$0")/.."
 . bench/common.sh
 
 runs=${RUNS:-20}
-build_bench tolvane bare_window paint_watch
+# Once built, the script runs itself again on an X server of its own, with no window manager.
+if [ "${1:-}" != --on-x-server ]; then
+    build_bench tolvane bare_window paint_watch
+    exec tests/with-servers.sh --x11 --screen 1024x768x24 -- bench/startup.sh --on-x-server
+fi
 
 results=build-bench/bench/startup
 rm -rf "$results"
 mkdir -p "$results"
 declare -A program=([game]=build-bench/window/tolvane [bare]=build-bench/bench/bare_window)
-
-# Xvfb picks a free display and writes its number once it takes clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-    3>"$results/display" 2>"$results/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [ -s "$results/display" ] && break
-    sleep 0.1
-done
-[ -s "$results/display" ] ||
-    { echo "Xvfb did not start:" >&2; cat "$results/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$results/display")" QT_QPA_PLATFORM=xcb
 
 watched() {
     build-bench/bench/paint_watch "$@" 2>>"$results/programs.log" ||

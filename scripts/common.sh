@@ -1,4 +1,4 @@
-# Shared by the set-up scripts: installs what is missing and builds into build/.
+# Shared by the set-up scripts: installs what is missing and builds through the presets.
 # Sourced, not run.
 
 # Installs the Debian packages that are not installed yet, and says which.
@@ -31,8 +31,36 @@ BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n fo
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi)
 
-# Configures once, then builds only what changed.
+# Configures through the preset every time, so that a changed preset reaches a build folder made
+# before it (quick when nothing changed), then builds only what changed, with $2 jobs.
+# Usage: build_preset PRESET JOBS [BUILD ARGUMENT...]
+build_preset() {
+    local preset=$1 jobs=$2
+    shift 2
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --parallel "$jobs" "$@"
+}
+
+# The game and its tests, into build/.
 build() {
-    [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null
-    cmake --build --preset default --parallel "$(nproc)" "$@"
+    build_preset default "$(nproc)" "$@"
+}
+
+# Exports the environment that test preset $1 gives the tests, so that a program run by hand
+# (the fuzzer, say) runs as they do. Takes plain values and ${sourceDir}, all the presets use.
+export_test_environment() {
+    local settings setting
+    settings=$(python3 - "$1" <<'END'
+import json, os, sys
+presets = json.load(open("CMakePresets.json"))["testPresets"]
+preset = next((preset for preset in presets if preset["name"] == sys.argv[1]), None)
+if preset is None:
+    sys.exit(1)
+for name, value in preset.get("environment", {}).items():
+    print(f"{name}={value.replace('${sourceDir}', os.getcwd())}")
+END
+    ) || { echo "No test preset $1 in CMakePresets.json" >&2; return 1; }
+    while IFS= read -r setting; do
+        export "$setting"
+    done <<<"$settings"
 }

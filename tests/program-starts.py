@@ -3,9 +3,10 @@
 the window, what the window manager offers for it, its icon, a prompt in the player's language
 that screen readers can read, and End.
 
-Usage: program-starts.py TOLVANE_EXECUTABLE
-Needs an X server with a window manager (with-x-server.sh) and a session bus (dbus-run-session);
-program-starts.sh provides both.
+Usage: program-starts.py [LAUNCHER...] TOLVANE_EXECUTABLE
+Needs an X server with a window manager (with-servers.sh --x11 --wm) and a session bus
+(dbus-run-session); program-starts.sh provides both. A launcher (valgrind, say) starts the game in
+the same process, so the window's process id stays the game's.
 """
 
 import os
@@ -15,9 +16,10 @@ import time
 
 import pyatspi
 
+# How many times slower the game runs than on its own, under a launcher such as valgrind.
+TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
 # Nothing the game does takes this long; a check that waits longer has found a fault.
-WAIT_SECONDS = 10
-CLIENT_SIZE = (707, 602)
+WAIT_SECONDS = 10 * TIME_SCALE
 # German through the environment only, as a desktop session sets it. The character type comes
 # from C.UTF-8, which every system has, so no German glibc locale needs to be generated: Qt takes
 # its locale and languages from these variables, not from glibc.
@@ -82,6 +84,18 @@ def window_info(window):
     return output_of("xwininfo", "-id", window)
 
 
+def size_hints(window):
+    """The sizes the program gives the window manager in WM_NORMAL_HINTS, by kind ("minimum",
+    "maximum"), as (width, height)."""
+    hints = {}
+    for line in output_of("xprop", "-id", window, "WM_NORMAL_HINTS").splitlines():
+        kind, _, value = line.strip().partition(" size: ")
+        if value and kind.startswith("program specified "):
+            width, _, height = value.partition(" by ")
+            hints[kind.removeprefix("program specified ")] = (int(width), int(height))
+    return hints
+
+
 def check_window_appears(game):
     # main() creates and shows the window: a player gets it, titled and at its fixed size.
     window = wait_for("no window of the game was managed", lambda: windows_of(game)[:1])[0]
@@ -92,8 +106,16 @@ def check_window_appears(game):
     info = dict(line.strip().split(": ", 1) for line in window_info(window).splitlines()
                 if line.strip().startswith(("Width:", "Height:")))
     size = (int(info["Width"]), int(info["Height"]))
-    if size != CLIENT_SIZE:
-        raise CheckFailed(f"the client area is {size[0]}x{size[1]}, not 707x602")
+    # The size the window itself asks for, so that it is written in one place only.
+    hints = size_hints(window)
+    fixed = hints.get("minimum")
+    if fixed is None or hints.get("maximum") != fixed:
+        raise CheckFailed(f"the window asks for no fixed size: minimum {fixed}, "
+                          f"maximum {hints.get('maximum')}")
+    if size != fixed:
+        raise CheckFailed(f"the client area is {size[0]}x{size[1]}, not the window's fixed "
+                          f"{fixed[0]}x{fixed[1]}")
+    print(f"client area: {size[0]}x{size[1]}, the window's fixed size")
     return window
 
 
@@ -116,7 +138,8 @@ def motif_hints(window):
 
 def check_window_buttons(window):
     # A fixed-size window offers no maximize that would do nothing, but keeps minimize and close.
-    allowed = set(atoms(x_property(window, "_NET_WM_ALLOWED_ACTIONS")))
+    allowed = set(wait_for("the window manager did not say what it allows for the window",
+                           lambda: atoms(x_property(window, "_NET_WM_ALLOWED_ACTIONS"))))
     functions, decorations = motif_hints(window)
     print(f"window manager allows: {', '.join(sorted(allowed))}")
     print(f"Motif hints ask for functions: {', '.join(sorted(functions))}; "
@@ -195,10 +218,18 @@ def check_german_prompt(game, window):
             pyatspi.STATE_MULTI_LINE):
         raise CheckFailed("the prompt does not have exactly one editable one-line text field")
     # The prompt has a fixed size: the window manager offers neither resizing nor maximizing it.
-    frames = [other for other in windows_of(game) if other != window]
-    allowed = set(atoms(x_property(frames[0], "_NET_WM_ALLOWED_ACTIONS"))) if frames else set()
-    if not frames or allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                "_NET_WM_ACTION_MAXIMIZE_VERT"}:
+    # The accessibility bus can show the prompt before the window manager has taken it on.
+    def prompt_allowed():
+        for other in windows_of(game):
+            allowed = atoms(x_property(other, "_NET_WM_ALLOWED_ACTIONS"))
+            if other != window and allowed:
+                return set(allowed)
+        return None
+
+    allowed = wait_for("the window manager did not take on the prompt and say what it allows",
+                       prompt_allowed)
+    if allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                  "_NET_WM_ACTION_MAXIMIZE_VERT"}:
         raise CheckFailed(f"the window manager offers the prompt: {', '.join(sorted(allowed))}")
     press("Escape")
     wait_for("Escape did not close the prompt", lambda: prompt_of(app) is None)
@@ -210,9 +241,9 @@ def check_end_closes(game, window):
              lambda: numbers(x_property("-root", "_NET_ACTIVE_WINDOW")) == [int(window, 16)])
     press("alt+e")
     try:
-        code = game.wait(timeout=5)
+        code = game.wait(timeout=5 * TIME_SCALE)
     except subprocess.TimeoutExpired:
-        raise CheckFailed("Alt+E did not end the program within 5 s") from None
+        raise CheckFailed(f"Alt+E did not end the program within {5 * TIME_SCALE} s") from None
     if code != 0:
         raise CheckFailed(f"the program ended with exit code {code}, not 0")
     if window in clients():
@@ -226,15 +257,15 @@ def run_check(name, check, *arguments):
         raise CheckFailed(f"{name}: {failure}") from None
 
 
-def main(executable):
+def main(command):
     # Bound every call to the accessibility bus, so that a stuck application fails the check.
-    pyatspi.setTimeout(3000, 5000)
+    pyatspi.setTimeout(3000 * TIME_SCALE, 5000 * TIME_SCALE)
     # Joining the accessibility bus first starts it, so the game finds it when it starts.
     pyatspi.Registry.getDesktop(0)
     environment = {key: value for key, value in os.environ.items()
                    if not key.startswith("LC_") and key != "LANGUAGE"}
     environment.update(GERMAN, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([executable], env=environment)
+    game = subprocess.Popen(command, env=environment)
     try:
         window = run_check("window appears", check_window_appears, game)
         run_check("window buttons", check_window_buttons, window)
@@ -253,6 +284,6 @@ def main(executable):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1:]))
