@@ -21,10 +21,12 @@ install_missing() {
         "${missing[@]}" >/dev/null
 }
 
-# The game's sound needs canberra's header to build and its library, its PulseAudio backend and the
-# sound theme to be heard; Qt's Wayland platform lets it run natively there.
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-    fonts-yanone-kaffeesatz libcanberra-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland)
+# The game's sound needs canberra's and GIO's headers to build (found through pkg-config) and
+# canberra's library, its PulseAudio backend and the sound theme to be heard; Qt's Wayland platform
+# lets it run natively there.
+BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
+    fonts-dejavu-core fonts-yanone-kaffeesatz libcanberra-dev libglib2.0-dev libcanberra-pulse
+    sound-theme-freedesktop qt6-wayland)
 # Every test program runs beside a private PulseAudio, watched through pactl, with the desktop's
 # sound settings in GSettings; the Wayland run needs a compositor; the X11 runs a real X server with a window manager, the tools that look at
 # it from outside, and the accessibility bus that screen readers use.

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTest>
 
-// Counts the streams that reach the private sound server of tests/with-sound-server.sh, as pactl
+// Counts the streams that reach the private sound server of tests/with-servers.sh --sound, as pactl
 // hears of them, from the moment the watch starts.
 class StreamWatch
 {

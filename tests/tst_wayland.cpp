@@ -8,8 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-// Runs as a native Wayland client of a headless Weston (tests/with-weston.sh), beside a sound
-// server of its own (tests/with-sound-server.sh). That compositor has no seat: it gives no input
+// Runs as a native Wayland client of a headless Weston of its own, beside a sound server of its
+// own (tests/with-servers.sh). That compositor has no seat: it gives no input
 // and never activates a window, so the test drives the widgets in-process.
 class WaylandTest : public QObject
 {
@@ -64,7 +64,7 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QCOMPARE(fellBack.size(), 0);
 
     QTimer::singleShot(0, &form, [&w] { w.click("cmdEnd"); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(5000, &w.form, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());
 }

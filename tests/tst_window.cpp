@@ -500,7 +500,7 @@ void WindowTest::endClosesTheWindow()
 {
     ShownWindow w;
     QTimer::singleShot(0, &w.form, [&w] { w.click("cmdEnd"); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(5000, &w.form, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!w.form.isVisible());
 }
