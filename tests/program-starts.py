@@ -170,6 +170,9 @@ def check_window_icon(window):
     if not sizes or data:
         raise CheckFailed("the window has no icon of its own (_NET_WM_ICON empty or broken)")
     print(f"icon sizes: {', '.join(sizes)}")
+    # Drawn for the title bar and the task switcher alike, so neither scales a smaller one up.
+    if not {"32x32", "64x64"} <= set(sizes):
+        raise CheckFailed(f"the window's icon comes in {', '.join(sizes)}, not 32 and 64 pixels")
 
 
 def accessible_app(game):
@@ -235,6 +238,27 @@ def check_german_prompt(game, window):
     wait_for("Escape did not close the prompt", lambda: prompt_of(app) is None)
 
 
+def check_press_action(game):
+    # Switch access, voice control and scripts press buttons through the accessibility bus: every
+    # Press clicks at once, so ten of them in a row are ten spins, shown when the last returns.
+    items = list(descendants(accessible_app(game)))
+    spin = next((item for item in items
+                 if item.getRole() == pyatspi.ROLE_PUSH_BUTTON and item.name == "Spin"), None)
+    spins = next((item for item in items if item.description == "Spins"), None)
+    if spin is None or spins is None:
+        raise CheckFailed("no Spin button or spin counter on the accessibility bus")
+    action = spin.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    press_index = next((i for i, name in enumerate(names) if name.lower() == "press"), None)
+    if press_index is None:
+        raise CheckFailed(f"the Spin button offers no Press action, only {names}")
+    for _ in range(10):
+        action.doAction(press_index)
+    shown = spins.name
+    if shown != "Spins: 10":
+        raise CheckFailed(f"ten Press actions show \"{shown}\", not \"Spins: 10\"")
+
+
 def check_end_closes(game, window):
     # End ends the program at once and cleanly: exit code 0 and no window left behind.
     wait_for("the window did not get the focus back",
@@ -271,6 +295,7 @@ def main(command):
         run_check("window buttons", check_window_buttons, window)
         run_check("window icon", check_window_icon, window)
         run_check("German prompt", check_german_prompt, game, window)
+        run_check("Press action", check_press_action, game)
         run_check("End closes", check_end_closes, game, window)
     except CheckFailed as failure:
         print(f"program-starts: FAILED {failure}", file=sys.stderr)
