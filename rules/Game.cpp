@@ -11,27 +11,27 @@ namespace {
 // Long pastes are cut so that the warning stays readable.
 constexpr qsizetype QuotedEntryLength = 40;
 
+// Says what was typed, what was wrong with it and what would be taken.
 QString refusal(QStringView typed, Entry::Problem problem, const NumberCaptions &captions)
 {
     QString quoted = typed.trimmed().toString();
     if (quoted.size() > QuotedEntryLength)
         quoted = quoted.left(QuotedEntryLength) + u'…';
-    const QString what = problem == Entry::Problem::Empty ? u"Nothing was entered."_s
+    const QString what = problem == Entry::Problem::Empty ? Game::tr("Nothing was entered.")
                          : problem == Entry::Problem::OutOfRange
-                             ? u"“%1” is out of range."_s.arg(quoted)
-                             : u"“%1” is not a number."_s.arg(quoted);
-    return what + u"\n\nPlease enter a whole number from %1 to %2."_s.arg(
-                      captions.wholeNumber(std::numeric_limits<qint16>::min()),
-                      captions.wholeNumber(std::numeric_limits<qint16>::max()));
+                             ? Game::tr("“%1” is out of range.").arg(quoted)
+                             : Game::tr("“%1” is not a number.").arg(quoted);
+    return what + u"\n\n"_s +
+           Game::tr("Please enter a whole number from %1 to %2.")
+               .arg(captions.wholeNumber(std::numeric_limits<qint16>::min()),
+                    captions.wholeNumber(std::numeric_limits<qint16>::max()));
 }
-
-const QString GameOverMessage =
-    u"You are out of money! Game Over! Press Reset to begin a new game."_s;
 
 } // namespace
 
 Game::Game(GameView &view, RandomSource &random, const QLocale &locale)
-    : m_view(view), m_random(random), m_locale(locale), m_captions(locale)
+    : m_view(view), m_random(random), m_locale(locale), m_captions(locale),
+      m_gameOverMessage(tr("You are out of money! Game Over! Press Reset to begin a new game."))
 {}
 
 void Game::start()
@@ -42,12 +42,13 @@ void Game::start()
 
 EntryPrompt Game::numberPrompt()
 {
-    return {u"Tolvane"_s, u"Enter the 3-digit number you wish to play"_s};
+    // The game's name, in every language.
+    return {u"Tolvane"_s, tr("Enter the 3-digit number you wish to play")};
 }
 
 EntryPrompt Game::amountPrompt()
 {
-    return {u"Enter Amount"_s, u"Enter amount you wish to play"_s};
+    return {tr("Enter Amount"), tr("Enter amount you wish to play")};
 }
 
 std::optional<QString> Game::enterNumber(QStringView typed)
@@ -59,7 +60,7 @@ std::optional<QString> Game::enterNumber(QStringView typed)
     m_view.setCaption(Field::lblNumberEntered, m_captions.wholeNumber(m_record.Tolvane));
     m_view.focusAmountButton();
     if (m_view.isHeard())
-        m_view.announce(u"Your number: %1."_s.arg(m_captions.wholeNumber(m_record.Tolvane)));
+        m_view.announce(tr("Your number: %1.").arg(m_captions.wholeNumber(m_record.Tolvane)));
     return std::nullopt;
 }
 
@@ -72,7 +73,7 @@ std::optional<QString> Game::enterAmount(QStringView typed)
     // The money-left box catches up only on the next spin.
     m_view.setCaption(Field::lblAmountEntered, m_captions.wholeNumber(m_record.Amount));
     if (m_view.isHeard())
-        m_view.announce(u"Amount: %1."_s.arg(m_captions.wholeNumber(m_record.Amount)));
+        m_view.announce(tr("Amount: %1.").arg(m_captions.wholeNumber(m_record.Amount)));
     return std::nullopt;
 }
 
@@ -99,7 +100,7 @@ void Game::spin()
     // Only a message: play goes on, and a later match does not take it back.
     const bool gameOverAppears = m_record.Amount <= 0 && !m_gameOverShowing;
     if (m_record.Amount <= 0) {
-        m_view.setCaption(Field::lblGameOver, GameOverMessage);
+        m_view.setCaption(Field::lblGameOver, m_gameOverMessage);
         m_view.showGameOver(true);
         m_gameOverShowing = true;
     }
@@ -112,11 +113,11 @@ void Game::spin()
     // The draw first, as the next spin may cut the rest off.
     const QString drawnNumber = m_captions.wholeNumber(drawn);
     const QString moneyLeft = m_captions.wholeNumber(m_record.Amount);
-    QString said = matched ? u"%1, a match! You win. Wins: %2. Money left: %3."_s.arg(
-                                 drawnNumber, m_captions.wholeNumber(m_record.Wins), moneyLeft)
-                           : u"%1, no match. Money left: %2."_s.arg(drawnNumber, moneyLeft);
+    QString said = matched ? tr("%1, a match! You win. Wins: %2. Money left: %3.")
+                                 .arg(drawnNumber, m_captions.wholeNumber(m_record.Wins), moneyLeft)
+                           : tr("%1, no match. Money left: %2.").arg(drawnNumber, moneyLeft);
     if (gameOverAppears)
-        said += u' ' + GameOverMessage;
+        said += u' ' + m_gameOverMessage;
     m_view.announce(said);
 }
 
@@ -133,8 +134,8 @@ void Game::reset()
     m_gameOverShowing = false;
     m_view.setCaption(Field::lblNumberEntered, QString());
     if (m_view.isHeard())
-        m_view.announce(u"Reset: the counters and boxes are cleared; your number and money are "
-                        u"kept."_s);
+        m_view.announce(
+            tr("Reset: the counters and boxes are cleared; your number and money are kept."));
 }
 
 void Game::showCountersAtZero()

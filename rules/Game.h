@@ -4,6 +4,7 @@
 #include "NumberCaptions.h"
 #include "RandomSource.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <optional>
@@ -29,6 +30,8 @@ struct GameRecord
 // Every procedure runs to its end and shows its results only through the view.
 class Game
 {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+
 public:
     static constexpr int DrawCount = 1000; // a spin draws 0..999
     static constexpr int MatchPrize = 499;
@@ -58,6 +61,7 @@ private:
     RandomSource &m_random;
     QLocale m_locale;
     NumberCaptions m_captions;
+    QString m_gameOverMessage; // in the player's language, worded once
     GameRecord m_record;
     bool m_gameOverShowing = false; // the message is up, so a listener has heard it
 };

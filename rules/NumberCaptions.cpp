@@ -4,7 +4,16 @@
 
 #include <cmath>
 
-NumberCaptions::NumberCaptions(const QLocale &locale) : m_decimalPoint(locale.decimalPoint()) {}
+NumberCaptions::NumberCaptions(const QLocale &locale)
+    : m_decimalPoint(locale.decimalPoint()), m_wins(counter(tr("Wins: %1"))),
+      m_spins(counter(tr("Spins: %1")))
+{}
+
+NumberCaptions::Counter NumberCaptions::counter(const QString &translated)
+{
+    const qsizetype at = translated.indexOf(u"%1");
+    return {translated.left(at), translated.mid(at + 2)};
+}
 
 QString NumberCaptions::wholeNumber(qint64 value) const
 {
@@ -15,12 +24,12 @@ QString NumberCaptions::wholeNumber(qint64 value) const
 
 QString NumberCaptions::winsCounter(qint64 wins) const
 {
-    return u"Wins: " % wholeNumber(wins);
+    return m_wins.before % wholeNumber(wins) % m_wins.after;
 }
 
 QString NumberCaptions::spinsCounter(qint64 spins) const
 {
-    return u"Spins: " % wholeNumber(spins);
+    return m_spins.before % wholeNumber(spins) % m_spins.after;
 }
 
 QString NumberCaptions::winPercentage(qint64 wins, qint64 spins) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -9,6 +10,8 @@
 // decimal separator.
 class NumberCaptions
 {
+    Q_DECLARE_TR_FUNCTIONS(NumberCaptions)
+
 public:
     explicit NumberCaptions(const QLocale &locale);
 
@@ -21,5 +24,16 @@ public:
     QString winPercentage(qint64 wins, qint64 spins) const;
 
 private:
+    // A counter's words in the player's language, split once around its number, so that a spin
+    // only joins them.
+    struct Counter
+    {
+        QString before;
+        QString after;
+    };
+    static Counter counter(const QString &translated);
+
     QString m_decimalPoint;
+    Counter m_wins;
+    Counter m_spins;
 };

@@ -1,4 +1,4 @@
-#include "QtTranslations.h"
+#include "Translations.h"
 #include "WindowDriver.h"
 
 #include <QDialogButtonBox>
@@ -30,7 +30,7 @@ void TranslationsTest::cleanup()
 void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
 {
     const QLocale german(QLocale::German, QLocale::Germany);
-    installQtTranslations(*qApp, german);
+    installTranslations(*qApp, german);
     ShownWindow w(german);
     QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
 
@@ -64,7 +64,7 @@ void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface_data()
 void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface()
 {
     QFETCH(QLocale, locale);
-    installQtTranslations(*qApp, locale);
+    installTranslations(*qApp, locale);
     ShownWindow w(locale);
 
     QList<Qt::LayoutDirection> directions;

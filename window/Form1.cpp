@@ -78,13 +78,14 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
             widget = label;
         } else {
             m_image1 = new CoinPicture(this);
-            m_image1->setAccessibleName(u"Gold coins"_s);
+            m_image1->setAccessibleName(tr("Gold coins"));
             widget = m_image1;
         }
         Layout::dressControl(widget, control);
         if (control.description)
-            widget->setAccessibleDescription(QString::fromUtf8(control.description));
-        const QString caption = QString::fromUtf8(control.caption);
+            widget->setAccessibleDescription(
+                QCoreApplication::translate("Layout", control.description));
+        const QString caption = QCoreApplication::translate("Layout", control.caption);
         if (!caption.isEmpty() && (control.face == Face::Default || !fitsByDesign(widget)))
             shrinkToFit(widget, caption);
     }
@@ -142,7 +143,7 @@ void Form1::focusAmountButton()
 void Form1::beep()
 {
     // The desktop's bell sound: the toolkit's beep is silent on Wayland and on most X11 desktops.
-    m_sound.play("bell", u"Your number came up"_s);
+    m_sound.play("bell", tr("Your number came up"));
 }
 
 bool Form1::isHeard() const

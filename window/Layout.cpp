@@ -65,7 +65,7 @@ void dressControl(QWidget *widget, const Control &control)
     widget->setPalette(palette(control.colours));
     if (control.face != Face::Default)
         widget->setFont(font(control.face, widget->font()));
-    const QString caption = QString::fromUtf8(control.caption);
+    const QString caption = QCoreApplication::translate("Layout", control.caption);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

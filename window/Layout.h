@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 
@@ -28,50 +29,54 @@ struct Control
     int tabIndex;            // buttons only; the focus starts at 0
     const char *description; // what a screen reader says a display field stands for
     const char *caption;     // the counters' captions are the game's to write
+    // Captions and descriptions are English, translated in the context "Layout" as they are put
+    // on the window.
 };
 
 // Every control, in the order it is created. The rule captions' odd quotes, "enter Number" and
-// the $500 that a match never pays are the game's own words, kept as they are.
+// the $500 that a match never pays are the game's own words, kept as they are; translators render
+// them as they stand, and "tolvane" is the number the player plays. An "&" marks a button's
+// access key, which must differ from the other buttons' in each language.
 // clang-format off
 inline constexpr Control Controls[] = {
     {"cmdEnd",           Kind::Button,  {6120, 1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  4,  nullptr,
-     "&End"},
+     QT_TRANSLATE_NOOP("Layout", "&End")},
     {"cmdReset",         Kind::Button,  {6120, 360,  1215, 495},  Colours::System,     Face::Default,  false, true,  3,  nullptr,
-     "&Reset"},
+     QT_TRANSLATE_NOOP("Layout", "&Reset")},
     {"cmdSpin",          Kind::Button,  {120,  3720, 1215, 495},  Colours::System,     Face::Default,  false, true,  2,  nullptr,
-     "&Spin"},
+     QT_TRANSLATE_NOOP("Layout", "&Spin")},
     {"cmdAmount",        Kind::Button,  {120,  1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  1,  nullptr,
-     "Enter &Amount"},
+     QT_TRANSLATE_NOOP("Layout", "Enter &Amount")},
     {"cmdEnterNumber",   Kind::Button,  {120,  360,  1215, 495},  Colours::System,     Face::Default,  false, true,  0,  nullptr,
-     "Enter &Number"},
-    {"lblGameOver",      Kind::Label,   {4320, 3960, 5655, 1095}, Colours::RedOnBlack, Face::GameOver, false, true,  -1, "Game status",
+     QT_TRANSLATE_NOOP("Layout", "Enter &Number")},
+    {"lblGameOver",      Kind::Label,   {4320, 3960, 5655, 1095}, Colours::RedOnBlack, Face::GameOver, false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Game status"),
      ""},
     {"Image1",           Kind::Picture, {1680, 5640, 2115, 3930}, Colours::System,     Face::Default,  false, false, -1, nullptr,
      ""},
     {"lbl4",             Kind::Label,   {4440, 8400, 5295, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
-     "4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1."},
+     QT_TRANSLATE_NOOP("Layout", "4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.")},
     {"lbl3",             Kind::Label,   {4440, 7560, 2895, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
-     "3.  Press the \"Spin Button to play."},
+     QT_TRANSLATE_NOOP("Layout", "3.  Press the \"Spin Button to play.")},
     {"lbl2",             Kind::Label,   {4440, 6720, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
-     "2.  Press the \"Enter Amount\" button and enter the amount you wish to bet."},
+     QT_TRANSLATE_NOOP("Layout", "2.  Press the \"Enter Amount\" button and enter the amount you wish to bet.")},
     {"lbl1",             Kind::Label,   {4440, 5880, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
-     "1.  Press the \"enter Number\" button and enter your 3-digit tolvane."},
-    {"Label1",           Kind::Label,   {1800, 3720, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, "Drawn number",
+     QT_TRANSLATE_NOOP("Layout", "1.  Press the \"enter Number\" button and enter your 3-digit tolvane.")},
+    {"Label1",           Kind::Label,   {1800, 3720, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Drawn number"),
      ""},
-    {"lblWins",          Kind::Label,   {120,  5400, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, "Wins",
+    {"lblWins",          Kind::Label,   {120,  5400, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Wins"),
      ""},
-    {"lblSpins",         Kind::Label,   {120,  6240, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, "Spins",
+    {"lblSpins",         Kind::Label,   {120,  6240, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Spins"),
      ""},
-    {"lblPercentage",    Kind::Label,   {120,  7080, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, "Win percentage",
+    {"lblPercentage",    Kind::Label,   {120,  7080, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Win percentage"),
      ""},
-    {"lblNumberEntered", Kind::Label,   {3000, 360,  1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, "Your number",
+    {"lblNumberEntered", Kind::Label,   {3000, 360,  1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Your number"),
      ""},
-    {"lblAmountEntered", Kind::Label,   {3000, 1320, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, "Amount entered",
+    {"lblAmountEntered", Kind::Label,   {3000, 1320, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Amount entered"),
      ""},
-    {"lblAmountLeft",    Kind::Label,   {3000, 2280, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, "Money left",
+    {"lblAmountLeft",    Kind::Label,   {3000, 2280, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Money left"),
      ""},
     {"Rules",            Kind::Label,   {6360, 5280, 975,  375},  Colours::RedOnBlack, Face::Heading,  false, true,  -1, nullptr,
-     "RULES"},
+     QT_TRANSLATE_NOOP("Layout", "RULES")},
 };
 // clang-format on
 
