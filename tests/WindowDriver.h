@@ -3,19 +3,56 @@
 #include "Announcer.h"
 #include "Form1.h"
 #include "ScriptedRandom.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <optional>
 
 // Drives the real window as a player would: clicks, keys, and answers to its modal dialogs.
+
+// The languages the game ships: the translations compiled into it.
+inline QStringList shippedLanguages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")}))
+        languages << file.section(u'_', 1).section(u'.', 0, 0);
+    return languages;
+}
+
+// English again, and left to right: every translation taken out.
+inline void backToEnglish()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// The program in a language, as main() sets it up: the game's translation and Qt's, and the
+// layout's direction with them; English again afterwards. The empty language is English.
+class InLanguage
+{
+public:
+    explicit InLanguage(const QString &language)
+    {
+        if (!language.isEmpty())
+            installTranslations(*qApp, QLocale(language));
+    }
+    ~InLanguage() { backToEnglish(); }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
+};
 
 // A window's controls: its child widgets, less the game's announcer, which only speaks.
 inline QList<QWidget *> controlsOf(const QWidget &window)

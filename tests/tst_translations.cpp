@@ -1,8 +1,14 @@
 #include "Translations.h"
 #include "WindowDriver.h"
 
+#include "Layout.h"
+
 #include <QDialogButtonBox>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTranslator>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,17 +19,16 @@ class TranslationsTest : public QObject
 private slots:
     void cleanup();
     void germanPlayerGetsGermanButtonsAndDecimalCommas();
-    void rightToLeftLanguagesKeepOneLeftToRightInterface_data();
-    void rightToLeftLanguagesKeepOneLeftToRightInterface();
+    void rightToLeftLanguagesMirrorTheWindow_data();
+    void rightToLeftLanguagesMirrorTheWindow();
+    void everyLanguageKeepsItsAccessKeysApartAndWorking_data();
+    void everyLanguageKeepsItsAccessKeysApartAndWorking();
 };
 
-// Each test starts with Qt's own English texts again.
+// Each test starts in English again, left to right.
 void TranslationsTest::cleanup()
 {
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    backToEnglish();
 }
 
 // A German player sees Qt's dialog buttons in German, and types and reads a decimal comma.
@@ -51,40 +56,88 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
     QCOMPARE(w.caption("lblAmountLeft"), u"11"_s);
 }
 
-void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface_data()
+void TranslationsTest::rightToLeftLanguagesMirrorTheWindow_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
-    QTest::newRow("Hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel);
-    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran);
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Arabic") << u"ar"_s;
+    QTest::newRow("Hebrew") << u"he"_s;
+    QTest::newRow("Persian") << u"fa"_s;
 }
 
-// The game's texts are English, so in a right-to-left language the window, its prompts and its
-// warnings still read left to right, minus signs in front; only Qt's own buttons are translated.
-void TranslationsTest::rightToLeftLanguagesKeepOneLeftToRightInterface()
+// Read from the right, the window is mirrored: each control's left edge becomes the window's width
+// less its right edge, every text keeps to the right, the prompt and the warning read from the
+// right too, and a refused entry still names the range with its minus sign in front.
+void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 {
-    QFETCH(QLocale, locale);
-    installTranslations(*qApp, locale);
-    ShownWindow w(locale);
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+
+    QCOMPARE(w.form.layoutDirection(), Qt::RightToLeft);
+    for (const Layout::Control &control : Layout::Controls) {
+        QWidget *widget = w.child(control.name);
+        const QRect english = Layout::pixels(control.twips);
+        QCOMPARE(widget->geometry(), QRect(w.form.width() - english.right() - 1, english.y(),
+                                           english.width(), english.height()));
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                         Qt::AlignHorizontal_Mask,
+                     Qt::AlignRight);
+    }
 
     QList<Qt::LayoutDirection> directions;
-    QString cancel;
     QString warning;
     w.click("cmdAmount");
     refuseEntry([&](QWidget *dialog) {
         directions << dialog->layoutDirection();
         if (auto *box = qobject_cast<QMessageBox *>(dialog))
             warning = box->text();
-        else
-            cancel =
-                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
     });
+    QCOMPARE(directions, QList({Qt::RightToLeft, Qt::RightToLeft}));
+    QVERIFY2(warning.contains(u"-32768"_s) && warning.contains(u"32767"_s), qPrintable(warning));
+}
 
-    QVERIFY2(!cancel.remove(u'&').startsWith(u"Cancel"_s), qPrintable(cancel));
-    QCOMPARE(directions, QList({Qt::LeftToRight, Qt::LeftToRight}));
-    QVERIFY(warning.endsWith(u"from -32768 to 32767."_s));
-    for (const QWidget *control : w.form.findChildren<QWidget *>())
-        QCOMPARE(control->layoutDirection(), Qt::LeftToRight);
+void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1()) << language;
+}
+
+// In every language each button has its own access key, shown in its caption, and Alt with that
+// key clicks that button and no other.
+void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    w.random.draws = {1};
+
+    QList<QKeySequence> keys;
+    const QList<QPushButton *> buttons = w.form.findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(button->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(button->text() + u" shares its access key"_s));
+        keys << key;
+    }
+    // End last: it closes the window.
+    QList<QPushButton *> order = buttons;
+    std::stable_partition(order.begin(), order.end(),
+                          [](const QPushButton *b) { return b->objectName() != u"cmdEnd"; });
+    for (QPushButton *button : order) {
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        int others = 0;
+        for (QPushButton *other : buttons)
+            if (other != button)
+                connect(other, &QPushButton::clicked, &clicked, [&others] { ++others; });
+        w.reactivate();
+        const QKeyCombination key = QKeySequence::mnemonic(button->text())[0];
+        QTest::keyClick(&w.form, key.key(), key.keyboardModifiers());
+        QVERIFY2(clicked.size() == 1 && others == 0, qPrintable(button->text()));
+        if (QApplication::activeModalWidget())
+            answerPrompt(std::nullopt);
+    }
 }
 
 QTEST_MAIN(TranslationsTest)

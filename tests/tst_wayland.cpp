@@ -41,8 +41,7 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QCOMPARE(form.size(), Layout::ClientSize);
     QCOMPARE(form.windowHandle()->size(), Layout::ClientSize);
     QCOMPARE(form.grab().size(), Layout::ClientSize);
-    QCOMPARE(controlsOf(form).size(),
-             qsizetype(std::size(Layout::Controls)));
+    QCOMPARE(controlsOf(form).size(), qsizetype(std::size(Layout::Controls)));
 
     w.click("cmdEnterNumber");
     const Prompt asked = answerPrompt(u"7"_s);

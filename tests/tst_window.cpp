@@ -1,11 +1,13 @@
 #include "WindowDriver.h"
 
+#include "CaptionCheck.h"
 #include "CoinPicture.h"
 #include "Layout.h"
 
 #include "NumberCaptions.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -518,94 +520,65 @@ void showLongestCaptions(Form1 &form, const QLocale &locale, qint64 money, qint6
     form.setCaption(Field::lblWins, captions.winsCounter(count));
     form.setCaption(Field::lblSpins, captions.spinsCounter(count));
     form.setCaption(Field::lblPercentage, captions.winPercentage(1, 1));
-    form.setCaption(Field::lblGameOver,
-                    u"You are out of money! Game Over! Press Reset to begin a new game."_s);
+    form.setCaption(
+        Field::lblGameOver,
+        QCoreApplication::translate(
+            "Game", "You are out of money! Game Over! Press Reset to begin a new game."));
     form.showGameOver(true);
     form.showPicture(true);
-}
-
-// What is wrong with how a label shows its caption, by the label's own measure of its text: its
-// longest word must fit the width and its wrapped lines the height. Empty when it shows whole.
-QString cutOfLabel(const QLabel *label)
-{
-    const int widest = label->minimumSizeHint().width();
-    const int tallest = label->heightForWidth(label->width());
-    if (widest <= label->width() && tallest <= label->height())
-        return {};
-    return u"needs %1 px for its longest word and %2 px for its lines, but is %3x%4"_s.arg(widest)
-        .arg(tallest)
-        .arg(label->width())
-        .arg(label->height());
-}
-
-// The size of what a button's caption paints: the pixels that differ from the same button
-// painted without it.
-QSize inkOf(QPushButton *button)
-{
-    const QString caption = button->text();
-    const QImage with = button->grab().toImage();
-    button->setText(QString());
-    const QImage without = button->grab().toImage();
-    button->setText(caption);
-    QRect ink;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                ink |= QRect(x, y, 1, 1);
-    return ink.size();
-}
-
-// What is wrong with how a button shows its caption, by the pixels it paints: as much of it as
-// the same button paints when it has room to spare, so nothing is clipped. Widened by an even
-// number of pixels, the centred caption moves by whole pixels and paints alike. Empty when it
-// shows whole.
-QString cutOfButton(QPushButton *button)
-{
-    const QSize shown = inkOf(button);
-    const QSize size = button->size();
-    button->resize(size + QSize(200, 0));
-    const QSize whole = inkOf(button);
-    button->resize(size);
-    if (!whole.isEmpty() && shown == whole)
-        return {};
-    return u"shows %1x%2 px of a caption that paints %3x%4"_s.arg(shown.width())
-        .arg(shown.height())
-        .arg(whole.width())
-        .arg(whole.height());
 }
 
 } // namespace
 
 void WindowTest::everyCaptionShowsWholeInsideTheWindow_data()
 {
+    QTest::addColumn<QString>("language"); // empty: English
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<qint64>("money"); // 0: the window as it starts
     QTest::addColumn<qint64>("count"); // of wins and of spins
 
-    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
-                               QLocale(QLocale::Arabic, QLocale::Egypt),
-                               QLocale(QLocale::Persian, QLocale::Iran)};
-    for (const QLocale &locale : locales) {
-        const QByteArray name = locale.name().toLatin1();
-        QTest::addRow("%s, at start", name.data()) << locale << qint64(0) << qint64(0);
+    // English in locales whose numbers read differently, then every language the game speaks.
+    QList<std::pair<QString, QLocale>> settings = {
+        {QString(), QLocale::c()},
+        {QString(), QLocale(QLocale::German, QLocale::Germany)},
+        {QString(), QLocale(QLocale::Arabic, QLocale::Egypt)},
+        {QString(), QLocale(QLocale::Persian, QLocale::Iran)}};
+    for (const QString &language : shippedLanguages())
+        settings.append({language, QLocale(language)});
+    for (const auto &[language, locale] : settings) {
+        const QByteArray name =
+            (language.isEmpty() ? u"en, "_s + locale.name() : language).toLatin1();
+        QTest::addRow("%s, at start", name.data()) << language << locale << qint64(0) << qint64(0);
         QTest::addRow("%s, least money", name.data())
-            << locale << qint64(-32768) << qint64(1'000'000);
+            << language << locale << qint64(-32768) << qint64(1'000'000);
         QTest::addRow("%s, most money", name.data())
-            << locale << qint64(1'000'000) << qint64(1'000'000);
+            << language << locale << qint64(1'000'000) << qint64(1'000'000);
         // Far beyond what any game can reach, one click at a time, but still shown whole.
         QTest::addRow("%s, 64-bit ends", name.data())
-            << locale << std::numeric_limits<qint64>::min() << std::numeric_limits<qint64>::max();
+            << language << locale << std::numeric_limits<qint64>::min()
+            << std::numeric_limits<qint64>::max();
     }
 }
 
-// Whatever the locale, the scale and the faces at hand, every caption shows whole inside its box,
-// wrapped at words only, and every control and the coins' drawing lie inside the window.
+// Whatever the language, the locale, the scale and the faces at hand, every caption shows whole
+// inside its box, wrapped at words only, and every control and the coins' drawing lie inside the
+// window.
 void WindowTest::everyCaptionShowsWholeInsideTheWindow()
 {
+    QFETCH(QString, language);
     QFETCH(QLocale, locale);
     QFETCH(qint64, money);
     QFETCH(qint64, count);
 
+    // A desktop in Japanese or Chinese has a face for it; a machine with DejaVu alone has none.
+    if (QFontDatabase::families(QLocale(language).script() == QLocale::JapaneseScript
+                                    ? QFontDatabase::Japanese
+                                : QLocale(language).script() == QLocale::SimplifiedHanScript
+                                    ? QFontDatabase::SimplifiedChinese
+                                    : QFontDatabase::Latin)
+            .isEmpty())
+        QSKIP("no face on this machine for the language's script");
+    const InLanguage speaking(language);
     ShownWindow w(locale);
     if (money != 0)
         showLongestCaptions(w.form, locale, money, count);

@@ -31,14 +31,15 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 constexpr Qt::WindowFlags DialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-// Whether a rule caption fits by design, as the tests hold it to: in one of the narrow faces the
-// rules were set for, at the 96 dots to the inch the window's places were made for. Large text
-// (a font DPI above the screen's scale) and a wider stand-in face need measuring; the rest would
-// cost every start for nothing.
-bool fitsByDesign(const QWidget *control)
+// Whether a rule caption fits by design, as the tests hold it to: the English words, in one of the
+// narrow faces the rules were set for, at the 96 dots to the inch the window's places were made
+// for. Another language, large text (a font DPI above the screen's scale) and a wider stand-in
+// face need measuring; the rest would cost every start for nothing.
+bool fitsByDesign(const QWidget *control, const Layout::Control &row, const QString &caption)
 {
     const QFont font = control->font();
-    return control->logicalDpiY() == Layout::DesignDpi &&
+    return caption == QLatin1StringView(row.caption) &&
+           control->logicalDpiY() == Layout::DesignDpi &&
            font.families().contains(QFontInfo(font).family());
 }
 
@@ -86,7 +87,8 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
             widget->setAccessibleDescription(
                 QCoreApplication::translate("Layout", control.description));
         const QString caption = QCoreApplication::translate("Layout", control.caption);
-        if (!caption.isEmpty() && (control.face == Face::Default || !fitsByDesign(widget)))
+        if (!caption.isEmpty() &&
+            (control.face == Face::Default || !fitsByDesign(widget, control, caption)))
             shrinkToFit(widget, caption);
     }
 

@@ -61,14 +61,22 @@ void dressWindow(QWidget *window)
 void dressControl(QWidget *widget, const Control &control)
 {
     widget->setObjectName(QString::fromLatin1(control.name));
-    widget->setGeometry(pixels(control.twips));
+    // Read from the right, the window is mirrored: each control's left edge becomes the window's
+    // width less its right edge, and texts keep to the right, numbers included.
+    const bool mirrored = widget->layoutDirection() == Qt::RightToLeft;
+    QRect place = pixels(control.twips);
+    if (mirrored)
+        place.moveLeft(ClientSize.width() - (place.x() + place.width()));
+    widget->setGeometry(place);
     widget->setPalette(palette(control.colours));
     if (control.face != Face::Default)
         widget->setFont(font(control.face, widget->font()));
     const QString caption = QCoreApplication::translate("Layout", control.caption);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A label aligns by its text's own direction, and a bare number reads left to right.
+        label->setAlignment(mirrored ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop
+                                     : Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         label->setAutoFillBackground(true);
         if (control.border)

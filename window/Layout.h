@@ -103,9 +103,9 @@ QPalette palette(Colours colours);
 bool sizesCanBeFixed();
 // Gives the window its title, size (fixed where it can be), font and black background.
 void dressWindow(QWidget *window);
-// Gives a control of the window its name, place, colours and face; a label also its caption,
-// alignment, wrapping, background and border, and a button its caption. Hides what starts
-// hidden.
+// Gives a control of the window its name, place (mirrored where the language reads from the
+// right), colours and face; a label also its caption, alignment, wrapping, background and border,
+// and a button its caption, each in the player's language. Hides what starts hidden.
 void dressControl(QWidget *widget, const Control &control);
 
 } // namespace Layout

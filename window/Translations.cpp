@@ -1,6 +1,6 @@
 #include "Translations.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -20,8 +20,7 @@ void install(QCoreApplication &app, const QLocale &locale, const QString &name,
 
 // Qt reads the layout's direction from the translation itself.
 //: RTL for a language written right to left, LTR otherwise
-[[maybe_unused]] constexpr const char *LayoutDirection =
-    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+constexpr const char *LayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 void installTranslations(QCoreApplication &app, const QLocale &locale)
 {
@@ -29,4 +28,10 @@ void installTranslations(QCoreApplication &app, const QLocale &locale)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Installed last, so that it is asked first, the layout's direction included.
     install(app, locale, QStringLiteral("tolvane"), QStringLiteral(":/i18n"));
+    // Settled now, before the window is built, rather than when the event loop gets to it.
+    if (qobject_cast<QGuiApplication *>(&app))
+        QGuiApplication::setLayoutDirection(
+            QCoreApplication::translate("QGuiApplication", LayoutDirection) == u"RTL"
+                ? Qt::RightToLeft
+                : Qt::LeftToRight);
 }

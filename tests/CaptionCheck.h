@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+// Whether a caption shows whole, by measures of their own rather than the window's fitting: what
+// is wrong, or nothing when it shows whole.
+
+// What is wrong with how a label shows its caption, by the label's own measure of its text: its
+// longest word must fit the width and its wrapped lines the height. Empty when it shows whole.
+inline QString cutOfLabel(const QLabel *label)
+{
+    const int widest = label->minimumSizeHint().width();
+    const int tallest = label->heightForWidth(label->width());
+    if (widest <= label->width() && tallest <= label->height())
+        return {};
+    return QStringLiteral("needs %1 px for its longest word and %2 px for its lines, but is %3x%4")
+        .arg(widest)
+        .arg(tallest)
+        .arg(label->width())
+        .arg(label->height());
+}
+
+// The size of what a button's caption paints: the pixels that differ from the same button
+// painted without it.
+inline QSize inkOf(QPushButton *button)
+{
+    const QString caption = button->text();
+    const QImage with = button->grab().toImage();
+    button->setText(QString());
+    const QImage without = button->grab().toImage();
+    button->setText(caption);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink.size();
+}
+
+// What is wrong with how a button shows its caption, by the pixels it paints: as much of it as
+// the same button paints when it has room to spare, so nothing is clipped. Widened by an even
+// number of pixels, the centred caption moves by whole pixels and paints alike. Empty when it
+// shows whole.
+inline QString cutOfButton(QPushButton *button)
+{
+    const QSize shown = inkOf(button);
+    const QSize size = button->size();
+    button->resize(size + QSize(200, 0));
+    const QSize whole = inkOf(button);
+    button->resize(size);
+    if (!whole.isEmpty() && shown == whole)
+        return {};
+    return QStringLiteral("shows %1x%2 px of a caption that paints %3x%4")
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(whole.width())
+        .arg(whole.height());
+}
