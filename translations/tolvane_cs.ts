@@ -5,152 +5,152 @@
     <name>Form1</name>
     <message>
         <source>Gold coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlaté mince</translation>
     </message>
     <message>
         <source>Your number came up</source>
-        <translation type="unfinished"></translation>
+        <translation>Padlo tvoje číslo</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Nothing was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo zadáno.</translation>
     </message>
     <message>
         <source>“%1” is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ je mimo rozsah.</translation>
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není číslo.</translation>
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadej celé číslo od %1 do %2.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došly ti peníze! Konec hry! Stiskni Vynulovat a začni novou hru.</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadej trojmístné číslo, na které chceš vsadit</translation>
     </message>
     <message>
         <source>Enter Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadat sázku</translation>
     </message>
     <message>
         <source>Enter amount you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadej částku, kterou chceš vsadit</translation>
     </message>
     <message>
         <source>Your number: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvoje číslo: %1.</translation>
     </message>
     <message>
         <source>Amount: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sázka: %1.</translation>
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, shoda! Vyhráváš. Výhry: %2. Zbývá peněz: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bez shody. Zbývá peněz: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynulováno: počítadla a pole jsou smazaná; tvoje číslo i peníze zůstávají.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vynulovat</translation>
     </message>
     <message>
         <source>&amp;Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Točit</translation>
     </message>
     <message>
         <source>Enter &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadat &amp;sázku</translation>
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zadat číslo</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav hry</translation>
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  Vyhraj $500, když trefíš Tolvane.  Jinak prohraješ $1.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  Stiskni tlačítko &quot;Točit a hraj.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Stiskni tlačítko &quot;Zadat sázku&quot; a zadej částku, kterou chceš vsadit.</translation>
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Stiskni tlačítko &quot;zadat číslo&quot; a zadej svoje trojmístné tolvane.</translation>
     </message>
     <message>
         <source>Drawn number</source>
-        <translation type="unfinished"></translation>
+        <translation>Vylosované číslo</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhry</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Točení</translation>
     </message>
     <message>
         <source>Win percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procento výher</translation>
     </message>
     <message>
         <source>Your number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvoje číslo</translation>
     </message>
     <message>
         <source>Amount entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná sázka</translation>
     </message>
     <message>
         <source>Money left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývající peníze</translation>
     </message>
     <message>
         <source>RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>PRAVIDLA</translation>
     </message>
 </context>
 <context>
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhry: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Točení: %1</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written right to left, LTR otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -172,12 +172,20 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: tolvane [VOLBA]
+Vyber si číslo a sázku a roztoč to: shoda vyhrává, minutí stojí $1.
+
+  -h, --help     zobrazí tuto nápovědu a skončí
+  -v, --version  zobrazí verzi a skončí
+
+Přijímány jsou i vlastní volby Qt, například -platform nebo -style.
+</translation>
     </message>
     <message>
         <source>tolvane: &apos;%1&apos; is no option of this game; try &apos;tolvane --help&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tolvane: &apos;%1&apos; není volba této hry; zkus &apos;tolvane --help&apos;
+</translation>
     </message>
 </context>
 </TS>

@@ -5,152 +5,152 @@
     <name>Form1</name>
     <message>
         <source>Gold coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldmünzen</translation>
     </message>
     <message>
         <source>Your number came up</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zahl wurde gezogen</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Nothing was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>“%1” is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ liegt außerhalb des Bereichs.</translation>
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib eine ganze Zahl von %1 bis %2 ein.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast kein Geld mehr! Spiel vorbei! Drücke „Zurücksetzen“, um ein neues Spiel zu beginnen.</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib die dreistellige Zahl ein, mit der du spielen willst</translation>
     </message>
     <message>
         <source>Enter Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag eingeben</translation>
     </message>
     <message>
         <source>Enter amount you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Betrag ein, den du setzen willst</translation>
     </message>
     <message>
         <source>Your number: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zahl: %1.</translation>
     </message>
     <message>
         <source>Amount: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag: %1.</translation>
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Volltreffer! Du gewinnst. Treffer: %2. Guthaben: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kein Treffer. Guthaben: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgesetzt: Die Zähler und Felder sind geleert; deine Zahl und dein Geld bleiben erhalten.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drehen</translation>
     </message>
     <message>
         <source>Enter &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;trag eingeben</translation>
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl &amp;eingeben</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstand</translation>
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  Gewinne $500, wenn du die Tolvane triffst.  Sonst verlierst du $1.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  Drücke den &quot;Drehen-Knopf, um zu spielen.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Drücke den Knopf &quot;Betrag eingeben&quot; und gib den Betrag ein, den du setzen willst.</translation>
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Drücke den Knopf &quot;zahl eingeben&quot; und gib deine dreistellige tolvane ein.</translation>
     </message>
     <message>
         <source>Drawn number</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene Zahl</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Win percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferquote</translation>
     </message>
     <message>
         <source>Your number</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zahl</translation>
     </message>
     <message>
         <source>Amount entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzter Betrag</translation>
     </message>
     <message>
         <source>Money left</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthaben</translation>
     </message>
     <message>
         <source>RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>REGELN</translation>
     </message>
 </context>
 <context>
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden: %1</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written right to left, LTR otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -172,12 +172,20 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tolvane [OPTION]
+Wähle eine Zahl und einen Einsatz und dreh dann: Ein Treffer zahlt sich aus, eine Niete kostet $1.
+
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+
+Die Qt-eigenen Optionen wie -platform oder -style werden ebenfalls angenommen.
+</translation>
     </message>
     <message>
         <source>tolvane: &apos;%1&apos; is no option of this game; try &apos;tolvane --help&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tolvane: &apos;%1&apos; ist keine Option dieses Spiels; versuche es mit &apos;tolvane --help&apos;
+</translation>
     </message>
 </context>
 </TS>

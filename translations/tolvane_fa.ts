@@ -5,152 +5,152 @@
     <name>Form1</name>
     <message>
         <source>Gold coins</source>
-        <translation type="unfinished"></translation>
+        <translation>سکه‌های طلا</translation>
     </message>
     <message>
         <source>Your number came up</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد شما درآمد</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Nothing was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>“%1” is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>«⁨%1⁩» خارج از محدوده است.</translation>
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«⁨%1⁩» عدد نیست.</translation>
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً یک عدد صحیح از ⁦%1⁩ تا ⁦%2⁩ وارد کنید.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>پولتان تمام شد! بازی تمام شد! برای شروع بازی تازه «بازنشانی» را بزنید.</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد 3 رقمی‌ای را که می‌خواهید با آن بازی کنید وارد کنید</translation>
     </message>
     <message>
         <source>Enter Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود مبلغ</translation>
     </message>
     <message>
         <source>Enter amount you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغی را که می‌خواهید رویش شرط ببندید وارد کنید</translation>
     </message>
     <message>
         <source>Your number: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد شما: ⁦%1⁩.</translation>
     </message>
     <message>
         <source>Amount: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ: ⁦%1⁩.</translation>
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>⁦%1⁩، جور شد! بردید. بردها: ⁦%2⁩. پول باقی‌مانده: ⁦%3⁩.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>⁦%1⁩، جور نشد. پول باقی‌مانده: ⁦%2⁩.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>بازنشانی: شمارنده‌ها و خانه‌ها پاک شدند؛ عدد و پولتان سر جایش می‌ماند.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;پایان</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بازنشانی</translation>
     </message>
     <message>
         <source>&amp;Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;چرخاندن</translation>
     </message>
     <message>
         <source>Enter &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود &amp;مبلغ</translation>
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود &amp;عدد</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت بازی</translation>
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  اگر Tolvane جور شود ⁦$500⁩ می‌برید.  وگرنه ⁦$1⁩ می‌بازید.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  دکمهٔ &quot;چرخاندن را برای بازی بزنید.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  دکمهٔ &quot;ورود مبلغ&quot; را بزنید و مبلغی را که می‌خواهید رویش شرط ببندید وارد کنید.</translation>
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  دکمهٔ &quot;ورود عدد&quot; را بزنید و tolvane سه‌رقمی خود را وارد کنید.</translation>
     </message>
     <message>
         <source>Drawn number</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد درآمده</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>بردها</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>چرخش‌ها</translation>
     </message>
     <message>
         <source>Win percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>درصد برد</translation>
     </message>
     <message>
         <source>Your number</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد شما</translation>
     </message>
     <message>
         <source>Amount entered</source>
-        <translation type="unfinished"></translation>
+        <translation>مبلغ واردشده</translation>
     </message>
     <message>
         <source>Money left</source>
-        <translation type="unfinished"></translation>
+        <translation>پول باقی‌مانده</translation>
     </message>
     <message>
         <source>RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>قوانین</translation>
     </message>
 </context>
 <context>
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>برد: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>چرخش: %1</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written right to left, LTR otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -172,12 +172,20 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>کاربرد: tolvane [گزینه]
+یک عدد و یک مبلغ انتخاب کنید و بچرخانید: جور شدن پول می‌دهد و جور نشدن $1 هزینه دارد.
+
+  -h, --help     نمایش این راهنما و خروج
+  -v, --version  نمایش نسخه و خروج
+
+گزینه‌های خود Qt، مانند -platform یا -style، هم پذیرفته می‌شوند.
+</translation>
     </message>
     <message>
         <source>tolvane: &apos;%1&apos; is no option of this game; try &apos;tolvane --help&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tolvane: &apos;%1&apos; گزینهٔ این بازی نیست؛ &apos;tolvane --help&apos; را امتحان کنید
+</translation>
     </message>
 </context>
 </TS>

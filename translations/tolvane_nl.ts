@@ -5,152 +5,152 @@
     <name>Form1</name>
     <message>
         <source>Gold coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gouden munten</translation>
     </message>
     <message>
         <source>Your number came up</source>
-        <translation type="unfinished"></translation>
+        <translation>Je getal is gevallen</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Nothing was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets ingevoerd.</translation>
     </message>
     <message>
         <source>“%1” is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ valt buiten het bereik.</translation>
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is geen getal.</translation>
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal in van %1 tot en met %2.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je geld is op! Game over! Druk op Opnieuw om een nieuw spel te beginnen.</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het getal van 3 cijfers in waarmee je wilt spelen</translation>
     </message>
     <message>
         <source>Enter Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzet invoeren</translation>
     </message>
     <message>
         <source>Enter amount you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het bedrag in dat je wilt inzetten</translation>
     </message>
     <message>
         <source>Your number: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je getal: %1.</translation>
     </message>
     <message>
         <source>Amount: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzet: %1.</translation>
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, raak! Je wint. Keer raak: %2. Geld over: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mis. Geld over: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw: de tellers en vakken zijn leeggemaakt; je getal en je geld blijven bewaard.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw</translation>
     </message>
     <message>
         <source>&amp;Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Draaien</translation>
     </message>
     <message>
         <source>Enter &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inzetten</translation>
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Getal &amp;kiezen</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelstatus</translation>
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  Win $500 als je de Tolvane raadt.  Anders verlies je $1.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  Druk op de &quot;Draaien-knop om te spelen.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Druk op de knop &quot;Inzetten&quot; en voer het bedrag in dat je wilt inzetten.</translation>
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Druk op de knop &quot;getal kiezen&quot; en voer je tolvane van 3 cijfers in.</translation>
     </message>
     <message>
         <source>Drawn number</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrokken getal</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Keer raak</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurten</translation>
     </message>
     <message>
         <source>Win percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage raak</translation>
     </message>
     <message>
         <source>Your number</source>
-        <translation type="unfinished"></translation>
+        <translation>Je getal</translation>
     </message>
     <message>
         <source>Amount entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingezet bedrag</translation>
     </message>
     <message>
         <source>Money left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld over</translation>
     </message>
     <message>
         <source>RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>REGELS</translation>
     </message>
 </context>
 <context>
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raak: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurten: %1</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written right to left, LTR otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -172,12 +172,20 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: tolvane [OPTIE]
+Kies een getal en een inzet en draai: raak levert geld op, mis kost $1.
+
+  -h, --help     deze hulp tonen en afsluiten
+  -v, --version  de versie tonen en afsluiten
+
+De eigen opties van Qt, zoals -platform of -style, worden ook geaccepteerd.
+</translation>
     </message>
     <message>
         <source>tolvane: &apos;%1&apos; is no option of this game; try &apos;tolvane --help&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tolvane: &apos;%1&apos; is geen optie van dit spel; probeer &apos;tolvane --help&apos;
+</translation>
     </message>
 </context>
 </TS>

@@ -5,152 +5,152 @@
     <name>Form1</name>
     <message>
         <source>Gold coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Золоті монети</translation>
     </message>
     <message>
         <source>Your number came up</source>
-        <translation type="unfinished"></translation>
+        <translation>Випало ваше число</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Nothing was entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не введено.</translation>
     </message>
     <message>
         <source>“%1” is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» поза допустимим діапазоном.</translation>
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не число.</translation>
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ціле число від %1 до %2.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас закінчилися гроші! Гру закінчено! Натисніть «Обнулити», щоб почати нову гру.</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть тризначне число, на яке хочете зіграти</translation>
     </message>
     <message>
         <source>Enter Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка</translation>
     </message>
     <message>
         <source>Enter amount you wish to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть суму, яку хочете поставити</translation>
     </message>
     <message>
         <source>Your number: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше число: %1.</translation>
     </message>
     <message>
         <source>Amount: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка: %1.</translation>
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — збіг! Ви виграли. Перемог: %2. Залишок грошей: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не збіглося. Залишок грошей: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнулено: лічильники й поля очищено, ваше число та гроші збережено.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вихід</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обнулити</translation>
     </message>
     <message>
         <source>&amp;Spin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Крутити</translation>
     </message>
     <message>
         <source>Enter &amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ставка</translation>
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Число</translation>
     </message>
     <message>
         <source>Game status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан гри</translation>
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation type="unfinished"></translation>
+        <translation>4.  Виграш $500, якщо вгадаєте Tolvane.  Інакше ви втрачаєте $1.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>3.  Натисніть кнопку &quot;Крутити, щоб зіграти.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Натисніть кнопку &quot;Ставка&quot; і введіть суму, яку хочете поставити.</translation>
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.  Натисніть кнопку &quot;число&quot; і введіть своє тризначне tolvane.</translation>
     </message>
     <message>
         <source>Drawn number</source>
-        <translation type="unfinished"></translation>
+        <translation>Випале число</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемоги</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроби</translation>
     </message>
     <message>
         <source>Win percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток перемог</translation>
     </message>
     <message>
         <source>Your number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше число</translation>
     </message>
     <message>
         <source>Amount entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума ставки</translation>
     </message>
     <message>
         <source>Money left</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишок грошей</translation>
     </message>
     <message>
         <source>RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРАВИЛА</translation>
     </message>
 </context>
 <context>
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемог: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроб: %1</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written right to left, LTR otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -172,12 +172,20 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: tolvane [ПАРАМЕТР]
+Оберіть число і ставку, потім крутіть: збіг приносить виграш, промах коштує $1.
+
+  -h, --help     показати цю довідку й вийти
+  -v, --version  показати версію й вийти
+
+Приймаються й власні параметри Qt, як-от -platform чи -style.
+</translation>
     </message>
     <message>
         <source>tolvane: &apos;%1&apos; is no option of this game; try &apos;tolvane --help&apos;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tolvane: &apos;%1&apos; — не параметр цієї гри; спробуйте &apos;tolvane --help&apos;
+</translation>
     </message>
 </context>
 </TS>
