@@ -24,6 +24,12 @@ WAIT_SECONDS = 10 * TIME_SCALE
 # from C.UTF-8, which every system has, so no German glibc locale needs to be generated: Qt takes
 # its locale and languages from these variables, not from glibc.
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_CTYPE": "C.UTF-8"}
+# What a German player reads: the buttons in the window's order, their access keys, the number
+# prompt's question and the spin counter's name and caption after ten spins.
+GERMAN_BUTTONS = ["Beenden", "Zurücksetzen", "Drehen", "Betrag eingeben", "Zahl eingeben"]
+GERMAN_END, GERMAN_ENTER_NUMBER = "alt+b", "alt+e"
+GERMAN_QUESTION = "Gib die dreistellige Zahl ein, mit der du spielen willst"
+GERMAN_SPINS, GERMAN_TEN_SPINS = "Runden", "Runden: 10"
 
 # _MOTIF_WM_HINTS: flags, functions, decorations.
 MOTIF_FUNCTIONS = {1: "all", 2: "resize", 4: "move", 8: "minimize", 16: "maximize", 32: "close"}
@@ -209,12 +215,19 @@ def check_german_prompt(game, window):
     app = wait_for("the game did not appear on the accessibility bus", lambda: accessible_app(game))
     wait_for("the window did not get the focus",
              lambda: numbers(x_property("-root", "_NET_ACTIVE_WINDOW")) == [int(window, 16)])
-    press("alt+n")
-    prompt = wait_for("Alt+N opened no prompt with a text field", lambda: prompt_of(app))
+    window_buttons = [item.name for item in descendants(app)
+                      if item.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if window_buttons != GERMAN_BUTTONS:
+        raise CheckFailed(f"the window's buttons read {window_buttons}, not {GERMAN_BUTTONS}")
+    press(GERMAN_ENTER_NUMBER)
+    prompt = wait_for(f"{GERMAN_ENTER_NUMBER} opened no prompt with a text field",
+                      lambda: prompt_of(app))
     items = list(descendants(prompt))
     buttons = [item.name for item in items if item.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     if "Abbrechen" not in buttons:
         raise CheckFailed(f"the prompt's buttons are {buttons}, with no \"Abbrechen\"")
+    if GERMAN_QUESTION not in [item.name for item in items]:
+        raise CheckFailed(f"the prompt does not ask \"{GERMAN_QUESTION}\"")
     # Qt marks a many-line field as such and a one-line field by leaving that mark off.
     fields = [item.getState() for item in items if item.getRole() == pyatspi.ROLE_TEXT]
     if len(fields) != 1 or not fields[0].contains(pyatspi.STATE_EDITABLE) or fields[0].contains(
@@ -243,8 +256,8 @@ def check_press_action(game):
     # Press clicks at once, so ten of them in a row are ten spins, shown when the last returns.
     items = list(descendants(accessible_app(game)))
     spin = next((item for item in items
-                 if item.getRole() == pyatspi.ROLE_PUSH_BUTTON and item.name == "Spin"), None)
-    spins = next((item for item in items if item.description == "Spins"), None)
+                 if item.getRole() == pyatspi.ROLE_PUSH_BUTTON and item.name == "Drehen"), None)
+    spins = next((item for item in items if item.description == GERMAN_SPINS), None)
     if spin is None or spins is None:
         raise CheckFailed("no Spin button or spin counter on the accessibility bus")
     action = spin.queryAction()
@@ -255,19 +268,19 @@ def check_press_action(game):
     for _ in range(10):
         action.doAction(press_index)
     shown = spins.name
-    if shown != "Spins: 10":
-        raise CheckFailed(f"ten Press actions show \"{shown}\", not \"Spins: 10\"")
+    if shown != GERMAN_TEN_SPINS:
+        raise CheckFailed(f"ten Press actions show \"{shown}\", not \"{GERMAN_TEN_SPINS}\"")
 
 
 def check_end_closes(game, window):
     # End ends the program at once and cleanly: exit code 0 and no window left behind.
     wait_for("the window did not get the focus back",
              lambda: numbers(x_property("-root", "_NET_ACTIVE_WINDOW")) == [int(window, 16)])
-    press("alt+e")
+    press(GERMAN_END)
     try:
         code = game.wait(timeout=5 * TIME_SCALE)
     except subprocess.TimeoutExpired:
-        raise CheckFailed(f"Alt+E did not end the program within {5 * TIME_SCALE} s") from None
+        raise CheckFailed(f"{GERMAN_END} did not end the program within {5 * TIME_SCALE} s") from None
     if code != 0:
         raise CheckFailed(f"the program ended with exit code {code}, not 0")
     if window in clients():

@@ -81,7 +81,7 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
                                            english.width(), english.height()));
         if (auto *label = qobject_cast<QLabel *>(widget))
             QCOMPARE(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
-                         Qt::AlignHorizontal_Mask,
+                         (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter),
                      Qt::AlignRight);
     }
 
@@ -132,8 +132,10 @@ void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
             if (other != button)
                 connect(other, &QPushButton::clicked, &clicked, [&others] { ++others; });
         w.reactivate();
+        // The letter may be of any script, so it goes as the text a keyboard of that script types.
         const QKeyCombination key = QKeySequence::mnemonic(button->text())[0];
-        QTest::keyClick(&w.form, key.key(), key.keyboardModifiers());
+        QTest::sendKeyEvent(QTest::Click, &w.form, key.key(),
+                            QString(QChar(char16_t(key.key()))).toLower(), key.keyboardModifiers());
         QVERIFY2(clicked.size() == 1 && others == 0, qPrintable(button->text()));
         if (QApplication::activeModalWidget())
             answerPrompt(std::nullopt);
