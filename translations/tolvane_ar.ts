@@ -79,15 +79,15 @@
     </message>
     <message>
         <source>&amp;Spin</source>
-        <translation>ت&amp;دوير</translation>
+        <translation>&amp;دوران</translation>
     </message>
     <message>
         <source>Enter &amp;Amount</source>
-        <translation>إدخال ال&amp;مبلغ</translation>
+        <translation>إدخال &amp;مبلغ</translation>
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation>إدخال ال&amp;رقم</translation>
+        <translation>إدخال &amp;رقم</translation>
     </message>
     <message>
         <source>Game status</source>
@@ -99,15 +99,15 @@
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation>3.  اضغط زر &quot;تدوير للعب.</translation>
+        <translation>3.  اضغط زر &quot;دوران للعب.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
-        <translation>2.  اضغط زر &quot;إدخال المبلغ&quot; وأدخل المبلغ الذي تريد المراهنة به.</translation>
+        <translation>2.  اضغط زر &quot;إدخال مبلغ&quot; وأدخل المبلغ الذي تريد المراهنة به.</translation>
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation>1.  اضغط زر &quot;إدخال الرقم&quot; وأدخل tolvane الخاص بك المكوّن من 3 خانات.</translation>
+        <translation>1.  اضغط زر &quot;إدخال رقم&quot; وأدخل tolvane الخاص بك المكوّن من 3 خانات.</translation>
     </message>
     <message>
         <source>Drawn number</source>

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // No game played a click at a time comes near needing this floor, at the dots to the inch the
@@ -21,8 +23,13 @@ bool showsWhole(const QWidget *control, const QFont &font, const QString &text)
         option.text = text;
         const QRect box =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return box.contains(
-            metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, text));
+        const QRect advance =
+            metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, text);
+        // Some scripts' letters reach past their advance (Arabic's do): the ink must fit too.
+        QString letters = text;
+        letters.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+        const QRect ink = metrics.tightBoundingRect(letters).translated(advance.x(), 0);
+        return box.contains(advance) && ink.left() >= box.left() && ink.right() <= box.right();
     }
     // A framed label keeps its text an "x" from its frame, half on either side, as QLabel does
     // when no indent is set.
