@@ -3,12 +3,21 @@
 #include "WindowDriver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+// The game's sound is dealt with on a thread of its own: long enough for that under valgrind.
+constexpr int SoundTimeout = 20'000;
 
 // Runs beside a sound server of its own (tests/with-sound-server.sh) and counts what reaches it.
 class SoundTest : public QObject
@@ -21,6 +30,66 @@ private slots:
     void tenQuickMatchesAllPlayAndTheWindowGoesOn();
     void withoutASoundServerAMatchStillShowsItsCoinsAndBeeps();
     void eventSoundsSwitchedOffOnTheDesktopStaySilent();
+    void aSoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorItsClosing();
+};
+
+// A sound server's socket that takes connections and never answers, as a hung server does.
+class SilentServer
+{
+public:
+    explicit SilentServer(const QByteArray &path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        if (::bind(m_listening, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(m_listening, 8) != 0)
+            qFatal("cannot listen at %s", path.constData());
+    }
+    ~SilentServer()
+    {
+        if (m_connection >= 0)
+            ::close(m_connection);
+        ::close(m_listening);
+    }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+
+    // Takes the first connection, waiting for it up to 10 s.
+    bool accept()
+    {
+        pollfd waiting{m_listening, POLLIN, 0};
+        if (::poll(&waiting, 1, 10'000) != 1)
+            return false;
+        m_connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC);
+        return m_connection >= 0;
+    }
+    // Whether the client still holds the connection it made.
+    bool connected() const
+    {
+        pollfd closed{m_connection, POLLRDHUP, 0};
+        return ::poll(&closed, 1, 0) == 0;
+    }
+
+private:
+    int m_listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int m_connection = -1;
+};
+
+// Counts the paint events that reach a widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 
 void SoundTest::onlyAMatchPlaysTheBell_data()
@@ -44,9 +113,11 @@ void SoundTest::onlyAMatchPlaysTheBell()
     StreamWatch watch;
     ShownWindow w;
     QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+    QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = draws;
     for (qsizetype i = 0; i < draws.size(); ++i)
         w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), draws.count(0), SoundTimeout);
 
     QTEST(watch.streams(), "streams");
     QTEST(w.child("Image1")->isVisible(), "coins");
@@ -66,6 +137,7 @@ void SoundTest::tenQuickMatchesAllPlayAndTheWindowGoesOn()
     StreamWatch watch;
     ShownWindow w;
     QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+    QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = QList<int>(10, 0) << 7;
     for (int i = 0; i < 10; ++i)
         w.click("cmdSpin");
@@ -74,6 +146,7 @@ void SoundTest::tenQuickMatchesAllPlayAndTheWindowGoesOn()
     w.click("cmdSpin");
     QCOMPARE(w.caption("Label1"), u"7"_s);
     QCOMPARE(w.caption("lblSpins"), u"Spins: 11"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 10, SoundTimeout);
     QCOMPARE(watch.streams(), 10);
     QCOMPARE(fellBack.size(), 0);
 }
@@ -101,7 +174,7 @@ void SoundTest::withoutASoundServerAMatchStillShowsItsCoinsAndBeeps()
         QVERIFY(w.child("Image1")->isVisible());
         QCOMPARE(w.caption("lblWins"), u"Wins: 2"_s);
         QCOMPARE(w.caption("lblAmountLeft"), u"998"_s);
-        QCOMPARE(fellBack.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(fellBack.size(), 2, SoundTimeout);
     }
     QCOMPARE(watch.streams(), 0);
 }
@@ -125,11 +198,52 @@ void SoundTest::eventSoundsSwitchedOffOnTheDesktopStaySilent()
     StreamWatch watch;
     ShownWindow w;
     QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+    QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = {0};
     w.click("cmdSpin");
     QVERIFY(w.child("Image1")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
     QCOMPARE(watch.streams(), 0);
     QCOMPARE(fellBack.size(), 0);
+}
+
+// A sound server that takes the connection and never answers (hung, or a stale address) holds up
+// neither the window nor its closing: a match is painted and further spins count while canberra
+// still waits for the server.
+void SoundTest::aSoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorItsClosing()
+{
+    const QTemporaryDir folder;
+    const QByteArray address = QFile::encodeName(folder.filePath(u"native"_s));
+    SilentServer server(address);
+    qputenv("PULSE_SERVER", "unix:" + address);
+    qputenv("CANBERRA_DRIVER", "pulse");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("CANBERRA_DRIVER");
+    });
+    QElapsedTimer closing;
+    {
+        ShownWindow w;
+        QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+        const PaintCount number(w.child("Label1"));
+        const PaintCount coins(w.child("Image1"));
+        w.random.draws = {0, 5, 6};
+        w.click("cmdSpin");
+        QVERIFY(server.accept());
+        QTRY_VERIFY(number.count > 0 && coins.count > 0);
+
+        w.click("cmdSpin");
+        w.click("cmdSpin");
+        QCOMPARE(w.caption("Label1"), u"6"_s);
+        QCOMPARE(w.caption("lblSpins"), u"Spins: 3"_s);
+        QTRY_VERIFY(number.count > 1);
+        // All of that while canberra still waits for the server.
+        QVERIFY(server.connected());
+        QCOMPARE(fellBack.size(), 0);
+        closing.start();
+    }
+    // Canberra waits some 30 s for an answer before it gives up.
+    QVERIFY2(closing.elapsed() < 10'000, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_MAIN(SoundTest)
