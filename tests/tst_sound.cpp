@@ -2,12 +2,24 @@
 #include "StreamWatch.h"
 #include "WindowDriver.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+// GIO names a member "signals", which Qt's keyword of that name would turn into an access
+// specifier.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+// XKB's header names members "explicit", which C++ keeps for itself.
+#define explicit explicitMember
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -25,13 +37,122 @@ class SoundTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void onlyAMatchPlaysTheBell_data();
     void onlyAMatchPlaysTheBell();
     void tenQuickMatchesAllPlayAndTheWindowGoesOn();
     void withoutASoundServerAMatchStillShowsItsCoinsAndBeeps();
     void eventSoundsSwitchedOffOnTheDesktopStaySilent();
     void aSoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorItsClosing();
+    void withoutASoundServerEachMatchRingsTheXServersBell();
+    void switchingEventSoundsOnTheDesktopAppliesFromTheNextMatch();
+    void aMatchPlaysTheBellOfTheDesktopsSoundTheme();
 };
+
+// The game's sound reaches the sound server at this address, and no other: no sound card of the
+// machine may answer instead. Canberra reads these when it connects.
+class SoundServerAt
+{
+public:
+    explicit SoundServerAt(const QByteArray &path)
+    {
+        qputenv("PULSE_SERVER", "unix:" + path);
+        qputenv("CANBERRA_DRIVER", "pulse");
+    }
+    ~SoundServerAt()
+    {
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("CANBERRA_DRIVER");
+    }
+    SoundServerAt(const SoundServerAt &) = delete;
+    SoundServerAt &operator=(const SoundServerAt &) = delete;
+};
+
+// The desktop's sound settings, changed as the desktop changes them, and back to their defaults
+// at the end.
+class DesktopSoundSettings
+{
+public:
+    DesktopSoundSettings() = default;
+    ~DesktopSoundSettings()
+    {
+        g_settings_reset(m_settings, "event-sounds");
+        g_settings_reset(m_settings, "theme-name");
+        g_object_unref(m_settings);
+    }
+    DesktopSoundSettings(const DesktopSoundSettings &) = delete;
+    DesktopSoundSettings &operator=(const DesktopSoundSettings &) = delete;
+
+    void switchEventSounds(bool on) { g_settings_set_boolean(m_settings, "event-sounds", on); }
+    void chooseTheme(const char *name) { g_settings_set_string(m_settings, "theme-name", name); }
+
+private:
+    GSettings *m_settings = g_settings_new("org.gnome.desktop.sound");
+};
+
+// Counts the X server's bells, as its keyboard extension tells any client that asks.
+class BellWatch
+{
+public:
+    BellWatch()
+    {
+        const xcb_query_extension_reply_t *extension =
+            xcb_get_extension_data(m_connection, &xcb_xkb_id);
+        if (!extension || !extension->present)
+            qFatal("the X server has no keyboard extension");
+        m_firstEvent = extension->first_event;
+        free(xcb_xkb_use_extension_reply(m_connection, xcb_xkb_use_extension(m_connection, 1, 0),
+                                         nullptr));
+        // Checked, so that the server has taken it before the watch starts.
+        const xcb_void_cookie_t selected = xcb_xkb_select_events_checked(
+            m_connection, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_EVENT_TYPE_BELL_NOTIFY, 0,
+            XCB_XKB_EVENT_TYPE_BELL_NOTIFY, 0, 0, nullptr);
+        if (xcb_generic_error_t *error = xcb_request_check(m_connection, selected)) {
+            free(error);
+            qFatal("the X server does not report its bell");
+        }
+    }
+    ~BellWatch() { xcb_disconnect(m_connection); }
+    BellWatch(const BellWatch &) = delete;
+    BellWatch &operator=(const BellWatch &) = delete;
+
+    int bells()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == m_firstEvent &&
+                reinterpret_cast<xcb_xkb_bell_notify_event_t *>(event)->xkbType ==
+                    XCB_XKB_BELL_NOTIFY)
+                ++m_bells;
+            free(event);
+        }
+        return m_bells;
+    }
+
+private:
+    xcb_connection_t *m_connection = xcb_connect(nullptr, nullptr);
+    uint8_t m_firstEvent = 0;
+    int m_bells = 0;
+};
+
+// Writes a WAV file of silence that plays for the given seconds.
+void writeSilence(const QString &path, quint32 seconds)
+{
+    constexpr quint32 rate = 8000; // one byte a sample
+    const quint32 size = rate * seconds;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + size);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << rate << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << size;
+    const QByteArray silence(size, char(0x80));
+    out.writeRawData(silence.constData(), int(silence.size()));
+}
 
 // A sound server's socket that takes connections and never answers, as a hung server does.
 class SilentServer
@@ -91,6 +212,13 @@ protected:
         return false;
     }
 };
+
+void SoundTest::initTestCase()
+{
+    // The desktop's settings in this process only, unless a test run picks another store.
+    if (qEnvironmentVariableIsEmpty("GSETTINGS_BACKEND"))
+        qputenv("GSETTINGS_BACKEND", "memory");
+}
 
 void SoundTest::onlyAMatchPlaysTheBell_data()
 {
@@ -244,6 +372,81 @@ void SoundTest::aSoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorItsClosing
     }
     // Canberra waits some 30 s for an answer before it gives up.
     QVERIFY2(closing.elapsed() < 10'000, qPrintable(QString::number(closing.elapsed())));
+}
+
+// Without a sound server the toolkit's beep stands in for each match, which on X11 rings the X
+// server's bell.
+void SoundTest::withoutASoundServerEachMatchRingsTheXServersBell()
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        QSKIP("the beep is seen on X11 only (ctest: tst_sound_x11)");
+    BellWatch watch;
+    const QTemporaryDir nowhere;
+    const SoundServerAt reach(QFile::encodeName(nowhere.filePath(u"native"_s)));
+    ShownWindow w;
+    w.random.draws = {0, 5, 0};
+    for (int i = 0; i < 3; ++i)
+        w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(watch.bells(), 2, SoundTimeout);
+}
+
+// The desktop's switch for event sounds applies from the next match on, either way, without a
+// restart of the game.
+void SoundTest::switchingEventSoundsOnTheDesktopAppliesFromTheNextMatch()
+{
+    DesktopSoundSettings desktop;
+    StreamWatch watch;
+    ShownWindow w;
+    QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+    QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
+    w.random.draws = {0, 0, 0};
+    w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
+    QCOMPARE(watch.streams(), 1);
+
+    desktop.switchEventSounds(false);
+    w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 2, SoundTimeout);
+    QCOMPARE(watch.streams(), 1);
+
+    desktop.switchEventSounds(true);
+    w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 3, SoundTimeout);
+    QCOMPARE(watch.streams(), 2);
+    QCOMPARE(fellBack.size(), 0);
+}
+
+// A match plays the bell of the desktop's sound theme, which canberra finds among the data
+// folders; the sound server shows the file and the event while the sound plays.
+void SoundTest::aMatchPlaysTheBellOfTheDesktopsSoundTheme()
+{
+    const QTemporaryDir data;
+    const QString theme = data.filePath(u"sounds/tolvane-test"_s);
+    QVERIFY(QDir().mkpath(theme + u"/stereo"_s));
+    QFile index(theme + u"/index.theme"_s);
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Sound Theme]\nName=Tolvane test\nDirectories=stereo\n\n"
+                "[stereo]\nOutputProfile=stereo\n");
+    index.close();
+    // Long enough to be playing still when the server is asked.
+    writeSilence(theme + u"/stereo/bell.wav"_s, 60);
+    const QByteArray dataFolders = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()) + ":/usr/local/share:/usr/share");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", dataFolders); });
+    DesktopSoundSettings desktop;
+    desktop.chooseTheme("tolvane-test");
+
+    StreamWatch watch;
+    ShownWindow w;
+    QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
+    w.random.draws = {0};
+    w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
+    QCOMPARE(watch.streams(), 1);
+    const QString playing = StreamWatch::playing();
+    QVERIFY2(playing.contains(uR"(event.id = "bell")"_s), qPrintable(playing));
+    QVERIFY2(playing.contains(uR"(media.filename = "%1/stereo/bell.wav")"_s.arg(theme)),
+             qPrintable(playing));
 }
 
 QTEST_MAIN(SoundTest)
