@@ -47,6 +47,7 @@ private slots:
     void withoutASoundServerEachMatchRingsTheXServersBell();
     void switchingEventSoundsOnTheDesktopAppliesFromTheNextMatch();
     void aMatchPlaysTheBellOfTheDesktopsSoundTheme();
+    void aSoundServerRestartedMidGamePlaysTheMatchesAfter();
 };
 
 // The game's sound reaches the sound server at this address, and no other: no sound card of the
@@ -66,6 +67,64 @@ public:
     }
     SoundServerAt(const SoundServerAt &) = delete;
     SoundServerAt &operator=(const SoundServerAt &) = delete;
+};
+
+// A PulseAudio of the test's own into a null sink, which the test stops and starts again at the
+// same address.
+class OwnSoundServer
+{
+public:
+    OwnSoundServer()
+    {
+        QFile config(m_folder.filePath(u"server.pa"_s));
+        if (!config.open(QIODevice::WriteOnly))
+            qFatal("cannot write the sound server's set-up");
+        config.write("load-module module-null-sink sink_name=null\nset-default-sink null\n"
+                     "load-module module-native-protocol-unix socket=" +
+                     address() + '\n');
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_RUNTIME_DIR"_s, m_folder.path());
+        m_server.setProcessEnvironment(environment);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        start();
+    }
+    ~OwnSoundServer() { stop(); }
+    OwnSoundServer(const OwnSoundServer &) = delete;
+    OwnSoundServer &operator=(const OwnSoundServer &) = delete;
+
+    QByteArray address() const { return QFile::encodeName(m_folder.filePath(u"native"_s)); }
+    void restart()
+    {
+        stop();
+        start();
+    }
+
+private:
+    void start()
+    {
+        m_server.start(u"pulseaudio"_s,
+                       {u"-n"_s, u"-F"_s, m_folder.filePath(u"server.pa"_s), u"--daemonize=no"_s,
+                        u"--exit-idle-time=-1"_s, u"--use-pid-file=no"_s, u"--log-target=stderr"_s,
+                        u"--log-level=error"_s});
+        const auto answers = [this] {
+            QProcess pactl;
+            pactl.start(u"pactl"_s,
+                        {u"--server=unix:"_s + QFile::decodeName(address()), u"info"_s});
+            return pactl.waitForFinished() && pactl.exitCode() == 0;
+        };
+        if (!QTest::qWaitFor(answers, 20'000))
+            qFatal("the test's own sound server did not start");
+    }
+    void stop()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished())
+            qFatal("the test's own sound server did not stop");
+    }
+
+    const QTemporaryDir m_folder;
+    QProcess m_server;
 };
 
 // The desktop's sound settings, changed as the desktop changes them, and back to their defaults
@@ -447,6 +506,33 @@ void SoundTest::aMatchPlaysTheBellOfTheDesktopsSoundTheme()
     QVERIFY2(playing.contains(uR"(event.id = "bell")"_s), qPrintable(playing));
     QVERIFY2(playing.contains(uR"(media.filename = "%1/stereo/bell.wav")"_s.arg(theme)),
              qPrintable(playing));
+}
+
+// After the sound server restarts mid-game, the matches play on it again, the first one too.
+void SoundTest::aSoundServerRestartedMidGamePlaysTheMatchesAfter()
+{
+    OwnSoundServer server;
+    const SoundServerAt reach(server.address());
+    ShownWindow w;
+    QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+    QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
+    w.random.draws = {0, 0, 0};
+    {
+        StreamWatch watch;
+        w.click("cmdSpin");
+        QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
+        QCOMPARE(watch.streams(), 1);
+    }
+
+    server.restart();
+    StreamWatch watch;
+    w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 2, SoundTimeout);
+    QCOMPARE(watch.streams(), 1);
+    w.click("cmdSpin");
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 3, SoundTimeout);
+    QCOMPARE(watch.streams(), 2);
+    QCOMPARE(fellBack.size(), 0);
 }
 
 QTEST_MAIN(SoundTest)

@@ -81,16 +81,21 @@ void SoundPlayer::close()
 bool SoundPlayer::start(const QByteArray &eventId, const QString &description,
                         const QByteArray &theme)
 {
+    const auto play = [&] {
+        return CANBERRA(ca_context_play)(
+                   m_context, 0, CA_PROP_EVENT_ID, eventId.constData(), CA_PROP_EVENT_DESCRIPTION,
+                   description.toUtf8().constData(), CA_PROP_CANBERRA_XDG_THEME_NAME,
+                   theme.constData(), nullptr) == CA_SUCCESS;
+    };
+    const bool connectedBefore = m_context;
     if (!m_context && !open())
         return false;
-    if (CANBERRA(ca_context_play)(m_context, 0, CA_PROP_EVENT_ID, eventId.constData(),
-                                  CA_PROP_EVENT_DESCRIPTION, description.toUtf8().constData(),
-                                  CA_PROP_CANBERRA_XDG_THEME_NAME, theme.constData(),
-                                  nullptr) == CA_SUCCESS)
+    if (play())
         return true;
-    // A sound server that went away leaves the context of no use: the next sound tries afresh.
+    // A sound server that went away since the last sound leaves the context of no use; it may
+    // be back, restarted, so this sound tries once more on a fresh connection.
     close();
-    return false;
+    return connectedBefore && open() && play();
 }
 
 bool SoundPlayer::open()
