@@ -489,9 +489,15 @@ void SoundTest::aMatchPlaysTheBellOfTheDesktopsSoundTheme()
     index.close();
     // Long enough to be playing still when the server is asked.
     writeSilence(theme + u"/stereo/bell.wav"_s, 60);
+    const bool dataFoldersSet = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
     const QByteArray dataFolders = qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()) + ":/usr/local/share:/usr/share");
-    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", dataFolders); });
+    const auto restore = qScopeGuard([&] {
+        if (dataFoldersSet)
+            qputenv("XDG_DATA_DIRS", dataFolders);
+        else
+            qunsetenv("XDG_DATA_DIRS");
+    });
     DesktopSoundSettings desktop;
     desktop.chooseTheme("tolvane-test");
 
