@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 // GIO names a member "signals", which Qt's keyword of that name would turn into an access
 // specifier.
@@ -343,17 +344,17 @@ void SoundTest::withoutASoundServerAMatchStillShowsItsCoinsAndBeeps()
 {
     StreamWatch watch;
     {
-        // A server address where none listens; and no sound card of the machine may answer
-        // instead. The game's sound reads these when it first connects.
+        // A server address where none listens.
         const QTemporaryDir nowhere;
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(nowhere.filePath(u"native"_s)));
-        qputenv("CANBERRA_DRIVER", "pulse");
-        const auto restore = qScopeGuard([] {
-            qunsetenv("PULSE_SERVER");
-            qunsetenv("CANBERRA_DRIVER");
-        });
+        const SoundServerAt reach(QFile::encodeName(nowhere.filePath(u"native"_s)));
         ShownWindow w;
-        QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
+        auto *sound = w.form.findChild<EventSound *>();
+        QSignalSpy fellBack(sound, &EventSound::fellBack);
+        // The beep, and the signal, belong to the window's thread.
+        QList<QThread *> threads;
+        QObject::connect(
+            sound, &EventSound::fellBack, sound,
+            [&threads] { threads << QThread::currentThread(); }, Qt::DirectConnection);
         w.random.draws = {0, 0};
         w.click("cmdSpin");
         w.click("cmdSpin");
@@ -362,6 +363,7 @@ void SoundTest::withoutASoundServerAMatchStillShowsItsCoinsAndBeeps()
         QCOMPARE(w.caption("lblWins"), u"Wins: 2"_s);
         QCOMPARE(w.caption("lblAmountLeft"), u"998"_s);
         QTRY_COMPARE_WITH_TIMEOUT(fellBack.size(), 2, SoundTimeout);
+        QCOMPARE(threads, QList<QThread *>(2, w.form.thread()));
     }
     QCOMPARE(watch.streams(), 0);
 }
@@ -402,12 +404,7 @@ void SoundTest::aSoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorItsClosing
     const QTemporaryDir folder;
     const QByteArray address = QFile::encodeName(folder.filePath(u"native"_s));
     SilentServer server(address);
-    qputenv("PULSE_SERVER", "unix:" + address);
-    qputenv("CANBERRA_DRIVER", "pulse");
-    const auto restore = qScopeGuard([] {
-        qunsetenv("PULSE_SERVER");
-        qunsetenv("CANBERRA_DRIVER");
-    });
+    const SoundServerAt reach(address);
     QElapsedTimer closing;
     {
         ShownWindow w;
