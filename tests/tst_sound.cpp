@@ -416,11 +416,12 @@ void SoundTest::aSoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorItsClosing
         QVERIFY(server.accept());
         QTRY_VERIFY(number.count > 0 && coins.count > 0);
 
+        const int paintedBefore = number.count;
         w.click("cmdSpin");
         w.click("cmdSpin");
         QCOMPARE(w.caption("Label1"), u"6"_s);
         QCOMPARE(w.caption("lblSpins"), u"Spins: 3"_s);
-        QTRY_VERIFY(number.count > 1);
+        QTRY_VERIFY(number.count > paintedBefore);
         // All of that while canberra still waits for the server.
         QVERIFY(server.connected());
         QCOMPARE(fellBack.size(), 0);
