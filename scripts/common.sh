@@ -31,10 +31,10 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev
 # sound settings in GSettings; the Wayland run needs a compositor; the X11 runs a real X server
 # with a window manager, the tools that look at it from outside, and the accessibility bus that
 # screen readers use; the captions in Japanese and Chinese are set in the faces a desktop in those
-# languages has.
+# languages has; the sound test reads the X server's bell through XKB.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi
-    fonts-vlgothic fonts-ipafont-gothic fonts-noto-cjk)
+    fonts-vlgothic fonts-ipafont-gothic fonts-noto-cjk libxcb-xkb-dev)
 
 # Configures through the preset every time, so that a changed preset reaches a build folder made
 # before it (quick when nothing changed), then builds only what changed, with $2 jobs.

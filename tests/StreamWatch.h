@@ -31,6 +31,11 @@ public:
 
     // What pactl says about the server's clients.
     static QString clients() { return pactl({QStringLiteral("list"), QStringLiteral("clients")}); }
+    // What pactl says about the streams playing now.
+    static QString playing()
+    {
+        return pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    }
 
 private:
     // Waits until pactl has told everything the server did before now: the server reports a client

@@ -36,6 +36,7 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     GameWindow w;
     Form1 &form = w.form;
     QSignalSpy fellBack(form.findChild<EventSound *>(), &EventSound::fellBack);
+    QSignalSpy handled(form.findChild<EventSound *>(), &EventSound::handled);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.size(), Layout::ClientSize);
@@ -59,6 +60,8 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QCOMPARE(w.caption("Label1"), u"7"_s);
     QCOMPARE(w.caption("lblWins"), u"Wins: 1"_s);
     QVERIFY(w.child("Image1")->isVisible());
+    // The sound is dealt with on a thread of its own; long enough for that under valgrind.
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 20'000);
     QCOMPARE(watch.streams(), 1);
     QCOMPARE(fellBack.size(), 0);
 

@@ -1,66 +1,24 @@
 #include "EventSound.h"
 
+#include "SoundPlayer.h"
+
 #include <QApplication>
-#include <QLibrary>
+#include <QThread>
 
-#include <canberra.h>
-// GIO names a member "signals", which Qt's keyword of that name would turn into an access
-// specifier.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
-
-using namespace Qt::StringLiterals;
-
-// Looked up in the library when first needed, typed by its own header: linked to the program,
-// canberra and GIO, and the libraries they bring, would be loaded and relocated at every start.
-#define LOOKUP(library, function)                                                                  \
-    reinterpret_cast<decltype(&function)>(QLibrary::resolve(QStringLiteral(library), 0, #function))
-#define CANBERRA(function) LOOKUP("canberra", function)
-#define GIO(function) LOOKUP("gio-2.0", function)
+// The thread that canberra plays on, and the player that lives there.
+struct SoundWorker
+{
+    QThread thread;
+    SoundPlayer player;
+    // The next of the workers let go (see below).
+    SoundWorker *next = nullptr;
+};
 
 namespace {
 
-struct DesktopSounds
-{
-    bool enabled = true;
-    QByteArray theme = "freedesktop";
-};
-
-// Whether the player wants event sounds, and from which theme, where the desktop keeps that in
-// GSettings, as GNOME does, and the other desktops that GTK applications follow too.
-DesktopSounds desktopSounds()
-{
-    const auto defaultSource = GIO(g_settings_schema_source_get_default);
-    const auto lookup = GIO(g_settings_schema_source_lookup);
-    const auto hasKey = GIO(g_settings_schema_has_key);
-    const auto settingsFor = GIO(g_settings_new_full);
-    const auto boolean = GIO(g_settings_get_boolean);
-    const auto string = GIO(g_settings_get_string);
-    const auto freeString = GIO(g_free);
-    const auto unrefSettings = GIO(g_object_unref);
-    const auto unrefSchema = GIO(g_settings_schema_unref);
-    DesktopSounds sounds;
-    if (!defaultSource || !lookup || !hasKey || !settingsFor || !boolean || !string ||
-        !freeString || !unrefSettings || !unrefSchema)
-        return sounds;
-    GSettingsSchemaSource *source = defaultSource();
-    GSettingsSchema *schema = source ? lookup(source, "org.gnome.desktop.sound", TRUE) : nullptr;
-    if (!schema)
-        return sounds;
-    if (hasKey(schema, "event-sounds") && hasKey(schema, "theme-name")) {
-        GSettings *settings = settingsFor(schema, nullptr, nullptr);
-        sounds.enabled = boolean(settings, "event-sounds");
-        gchar *theme = string(settings, "theme-name");
-        if (theme && *theme)
-            sounds.theme = theme;
-        freeString(theme);
-        unrefSettings(settings);
-    }
-    unrefSchema(schema);
-    return sounds;
-}
+// Workers still held by a sound server when their window closed: the process's exit ends them.
+// Listed here, never freed, they stay reachable to the leak checkers.
+constinit SoundWorker *letGo = nullptr;
 
 } // namespace
 
@@ -68,47 +26,42 @@ EventSound::EventSound(QObject *parent) : QObject(parent) {}
 
 EventSound::~EventSound()
 {
-    close();
+    if (!m_worker)
+        return;
+    m_worker->thread.quit();
+    // Canberra waits some 30 s for a sound server that takes the connection and never answers;
+    // the window closes without waiting for that.
+    if (m_worker->thread.wait(QDeadlineTimer(2000))) {
+        delete m_worker;
+        return;
+    }
+    m_worker->next = letGo;
+    letGo = m_worker;
 }
 
 void EventSound::play(const char *eventId, const QString &description)
 {
-    // Read at every sound, so that a change on the desktop applies at once. Switched off means
-    // silence, not the beep.
-    const DesktopSounds desktop = desktopSounds();
-    if (!desktop.enabled)
-        return;
-    if (!m_context)
-        open();
-    const auto play = CANBERRA(ca_context_play);
-    if (m_context && play(m_context, 0, CA_PROP_EVENT_ID, eventId, CA_PROP_EVENT_DESCRIPTION,
-                          description.toUtf8().constData(), CA_PROP_CANBERRA_XDG_THEME_NAME,
-                          desktop.theme.constData(), nullptr) == CA_SUCCESS)
-        return;
-    // A sound server that went away leaves the context of no use: the next sound tries afresh.
-    close();
+    if (!m_worker) {
+        m_worker = new SoundWorker;
+        SoundPlayer &player = m_worker->player;
+        player.moveToThread(&m_worker->thread);
+        // Canberra is let go on its own thread, as the thread ends.
+        connect(&m_worker->thread, &QThread::finished, &player, &SoundPlayer::close);
+        connect(&player, &SoundPlayer::fellBack, this, &EventSound::beepInstead);
+        connect(&player, &SoundPlayer::handled, this, &EventSound::handled);
+        m_worker->thread.start();
+    }
+    QMetaObject::invokeMethod(
+        &m_worker->player,
+        [player = &m_worker->player, eventId = QByteArray(eventId), description] {
+            player->play(eventId, description);
+        },
+        Qt::QueuedConnection);
+}
+
+// The toolkit's beep belongs to the window's thread.
+void EventSound::beepInstead()
+{
     QApplication::beep();
     emit fellBack();
-}
-
-void EventSound::open()
-{
-    const auto create = CANBERRA(ca_context_create);
-    const auto changeProps = CANBERRA(ca_context_change_props);
-    const auto connectToServer = CANBERRA(ca_context_open);
-    if (!create || !changeProps || !connectToServer || create(&m_context) != CA_SUCCESS)
-        return;
-    // The sound server shows the game by these in its list of streams.
-    if (changeProps(m_context, CA_PROP_APPLICATION_NAME, "Tolvane", CA_PROP_APPLICATION_ID,
-                    "io.github.tolvane.game", CA_PROP_APPLICATION_ICON_NAME,
-                    "io.github.tolvane.game", nullptr) != CA_SUCCESS ||
-        connectToServer(m_context) != CA_SUCCESS)
-        close();
-}
-
-void EventSound::close()
-{
-    if (m_context)
-        CANBERRA(ca_context_destroy)(m_context);
-    m_context = nullptr;
 }
