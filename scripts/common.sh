@@ -23,18 +23,19 @@ install_missing() {
 
 # The game's sound needs canberra's and GIO's headers to build (found through pkg-config) and
 # canberra's library, its PulseAudio backend and the sound theme to be heard; Qt's Wayland platform
-# lets it run natively there; Qt's translation tools build the game's translations.
+# lets it run natively there; Qt's translation tools build the game's translations. The sound
+# test, configured with the rest, reads the X server's bell through XKB.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-dejavu-core fonts-yanone-kaffeesatz libcanberra-dev
-    libglib2.0-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland)
+    libglib2.0-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland libxcb-xkb-dev)
 # Every test program runs beside a private PulseAudio, watched through pactl, with the desktop's
 # sound settings in GSettings; the Wayland run needs a compositor; the X11 runs a real X server
 # with a window manager, the tools that look at it from outside, and the accessibility bus that
 # screen readers use; the captions in Japanese and Chinese are set in the faces a desktop in those
-# languages has; the sound test reads the X server's bell through XKB.
+# languages has.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi
-    fonts-vlgothic fonts-ipafont-gothic fonts-noto-cjk libxcb-xkb-dev)
+    fonts-vlgothic fonts-ipafont-gothic fonts-noto-cjk)
 
 # Configures through the preset every time, so that a changed preset reaches a build folder made
 # before it (quick when nothing changed), then builds only what changed, with $2 jobs.
