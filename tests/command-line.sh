@@ -9,17 +9,14 @@ scale=${TOLVANE_TEST_TIME_SCALE:-1}
 failed=0
 fail() { echo "command-line: $*" >&2; failed=1; }
 
-for option in --help -h; do
+# Each option, and a line its answer must hold.
+for check in "--help|^Usage: tolvane" "-h|^Usage: tolvane" \
+    "--version|^tolvane [0-9]+\.[0-9]+\.[0-9]+$" "-v|^tolvane [0-9]+\.[0-9]+\.[0-9]+$"; do
+    option=${check%%|*}
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${game[@]}" "$option" 2>&1)
     status=$?
     [ "$status" -eq 0 ] || fail "$option exits with $status"
-    grep -q '^Usage: tolvane' <<<"$out" || fail "$option prints no usage: $out"
-done
-for option in --version -v; do
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${game[@]}" "$option" 2>&1)
-    status=$?
-    [ "$status" -eq 0 ] || fail "$option exits with $status"
-    grep -qx 'tolvane [0-9]*\.[0-9]*\.[0-9]*' <<<"$out" || fail "$option prints: $out"
+    grep -Eq "${check#*|}" <<<"$out" || fail "$option prints: $out"
 done
 for argument in --bogus extra; do
     err=$(QT_QPA_PLATFORM=offscreen timeout $((10 * scale)) "${game[@]}" "$argument" 2>&1 >/dev/null)
