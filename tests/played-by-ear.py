@@ -89,6 +89,7 @@ class Listener:
     def __init__(self, path):
         self.path = path
         self.heard = 0  # how much of the file earlier steps took
+        self.heard_last = ""  # what the last step heard
         open(path, "w").close()
 
     def said(self):
@@ -99,10 +100,10 @@ class Listener:
         return flat(self.said()[self.heard:])
 
     def step(self, what, *expected):
-        """Waits until everything expected has been said since the last step and then nothing
-        more for a while; returns what was said."""
-        wait_for(f"{what}: {expected} was not said (heard: {self.since()!r})",
-                 lambda: all(text in self.since() for text in expected))
+        """Waits until something, and everything expected, has been said since the last step and
+        then nothing more for a while; returns what was said."""
+        wait_for(f"{what}: {expected or 'anything'} was not said (heard: {self.since()!r})",
+                 lambda: self.since() and all(text in self.since() for text in expected))
         last, quiet_since = self.said(), time.monotonic()
         deadline = quiet_since + WAIT_SECONDS
         while time.monotonic() - quiet_since < QUIET_SECONDS:
@@ -114,6 +115,7 @@ class Listener:
                 last, quiet_since = now, time.monotonic()
         heard = flat(last[self.heard:])
         self.heard = len(last)
+        self.heard_last = heard
         print(f"{what}:\n    {heard}", flush=True)
         return heard
 
@@ -131,6 +133,28 @@ def refuse(heard, *texts):
     for text in texts:
         if text in heard:
             raise CheckFailed(f"{text!r} was said: {heard!r}")
+
+
+def review_window(listener):
+    """Reads the window line by line in the screen reader's flat review, from the top line to the
+    last rule, and checks that each display field is named with its value."""
+    # From the focused Spin button up to the top line, past money left, amount and number.
+    for _ in range(3):
+        press("KP_Home")  # the line above
+        listener.step("KP_7")
+    lines = [listener.heard_last]
+    while not lines or not lines[-1].startswith("4."):
+        if len(lines) > 16:
+            raise CheckFailed(f"flat review did not reach the last rule: {lines}")
+        press("KP_Page_Up")  # the line below
+        lines.append(listener.step("KP_9"))
+    press("KP_Subtract")
+    listener.step("KP_Minus", "Leaving flat review.")
+    heard = " / ".join(lines)
+    for field in ("Drawn number: 7", "Your number: 7", "Amount entered: 500", "Money left: 998",
+                  "Wins: 1", "Spins: 2", "Win percentage: 50.0%", "Gold coins"):
+        if field not in heard:
+            raise CheckFailed(f"flat review did not say {field!r}: {heard!r}")
 
 
 def play(listener, game):
@@ -155,6 +179,7 @@ def play(listener, game):
     heard = listener.step("Alt+S, a match",
                           f"notification {MATCH}, a match! You win. Wins: 1. Money left: 998.")
     refuse(heard, GAME_OVER)
+    review_window(listener)
 
     press("alt+a")
     listener.step("Alt+A", "Enter amount you wish to play")
