@@ -9,7 +9,6 @@ Needs an X server with a window manager (with-servers.sh --x11 --wm), a session 
 """
 
 import os
-import re
 import subprocess
 import sys
 import time
@@ -89,7 +88,6 @@ class Listener:
     def __init__(self, path):
         self.path = path
         self.heard = 0  # how much of the file earlier steps took
-        self.heard_last = ""  # what the last step heard
         open(path, "w").close()
 
     def said(self):
@@ -115,7 +113,6 @@ class Listener:
                 last, quiet_since = now, time.monotonic()
         heard = flat(last[self.heard:])
         self.heard = len(last)
-        self.heard_last = heard
         print(f"{what}:\n    {heard}", flush=True)
         return heard
 
@@ -141,15 +138,15 @@ def review_window(listener):
     # From the focused Spin button up to the top line, past money left, amount and number.
     for _ in range(3):
         press("KP_Home")  # the line above
-        listener.step("KP_7")
-    lines = [listener.heard_last]
-    while not lines or not lines[-1].startswith("4."):
+        top = listener.step("KP_7")
+    lines = [top]
+    while not lines[-1].startswith("4."):
         if len(lines) > 16:
             raise CheckFailed(f"flat review did not reach the last rule: {lines}")
         press("KP_Page_Up")  # the line below
         lines.append(listener.step("KP_9"))
     press("KP_Subtract")
-    listener.step("KP_Minus", "Leaving flat review.")
+    listener.step("KP_Subtract", "Leaving flat review.")
     heard = " / ".join(lines)
     for field in ("Drawn number: 7", "Your number: 7", "Amount entered: 500", "Money left: 998",
                   "Wins: 1", "Spins: 2", "Win percentage: 50.0%", "Gold coins"):
