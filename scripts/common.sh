@@ -31,11 +31,14 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev
 # Every test program runs beside a private PulseAudio, watched through pactl, with the desktop's
 # sound settings in GSettings; the Wayland run needs a compositor; the X11 runs a real X server
 # with a window manager, the tools that look at it from outside, and the accessibility bus that
-# screen readers use; the captions in Japanese and Chinese are set in the faces a desktop in those
-# languages has.
+# screen readers use; a whole game is played by ear under a real screen reader, whose speech
+# server writes what it would say to a file through its generic voice, with ALSA's null device
+# as the sound card it insists on opening; the captions in Japanese and Chinese are set in the
+# faces a desktop in those languages has.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
-    weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi
-    fonts-vlgothic fonts-ipafont-gothic fonts-noto-cjk)
+    weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi orca
+    speech-dispatcher speech-dispatcher-audio-plugins fonts-vlgothic fonts-ipafont-gothic
+    fonts-noto-cjk)
 
 # Configures through the preset every time, so that a changed preset reaches a build folder made
 # before it (quick when nothing changed), then builds only what changed, with $2 jobs.

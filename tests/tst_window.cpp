@@ -463,21 +463,22 @@ void WindowTest::screenReadersHearWhatEachFieldShows_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("Label1") << u"5"_s << u"Drawn number"_s;
-    QTest::newRow("lblNumberEntered") << u"7"_s << u"Your number"_s;
-    QTest::newRow("lblAmountEntered") << u"1"_s << u"Amount entered"_s;
-    QTest::newRow("lblAmountLeft") << u"0"_s << u"Money left"_s;
+    QTest::newRow("Label1") << u"Drawn number: 5"_s << u"Drawn number"_s;
+    QTest::newRow("lblNumberEntered") << u"Your number: 7"_s << u"Your number"_s;
+    QTest::newRow("lblAmountEntered") << u"Amount entered: 1"_s << u"Amount entered"_s;
+    QTest::newRow("lblAmountLeft") << u"Money left: 0"_s << u"Money left"_s;
     QTest::newRow("lblWins") << u"Wins: 0"_s << u"Wins"_s;
     QTest::newRow("lblSpins") << u"Spins: 1"_s << u"Spins"_s;
-    QTest::newRow("lblPercentage") << u"0.0%"_s << u"Win percentage"_s;
+    QTest::newRow("lblPercentage") << u"Win percentage: 0.0%"_s << u"Win percentage"_s;
     QTest::newRow("lblGameOver")
-        << u"You are out of money! Game Over! Press Reset to begin a new game."_s
+        << u"Game status: You are out of money! Game Over! Press Reset to begin a new game."_s
         << u"Game status"_s;
     QTest::newRow("Image1") << u"Gold coins"_s << QString();
     QTest::newRow("cmdEnterNumber") << u"Enter Number"_s << QString();
 }
 
-// A display field reads as its current caption plus what it stands for; buttons by caption.
+// A display field reads as what it stands for with its current caption, as a screen reader's
+// review reads it by its name; buttons by caption.
 void WindowTest::screenReadersHearWhatEachFieldShows()
 {
     QFETCH(QString, description);

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A display field read by a screen reader: what it stands for, then what it shows</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Gold coins</source>
@@ -20,11 +28,11 @@
     </message>
     <message>
         <source>“%1” is out of range.</source>
-        <translation>« %1 » est hors limites.</translation>
+        <translation>«&#xa0;%1&#xa0;» est hors limites.</translation>
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation>« %1 » n&apos;est pas un nombre.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
@@ -32,7 +40,7 @@
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation>Vous n&apos;avez plus d&apos;argent ! Partie terminée ! Appuyez sur Réinitialiser pour commencer une nouvelle partie.</translation>
+        <translation>Vous n&apos;avez plus d&apos;argent&#xa0;! Partie terminée&#xa0;! Appuyez sur Réinitialiser pour commencer une nouvelle partie.</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
@@ -48,23 +56,23 @@
     </message>
     <message>
         <source>Your number: %1.</source>
-        <translation>Votre nombre : %1.</translation>
+        <translation>Votre nombre&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Amount: %1.</source>
-        <translation>Mise : %1.</translation>
+        <translation>Mise&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1, c&apos;est le bon ! Vous gagnez. Tours gagnés : %2. Argent restant : %3.</translation>
+        <translation>%1, c&apos;est le bon&#xa0;! Vous gagnez. Tours gagnés&#xa0;: %2. Argent restant&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation>%1, raté. Argent restant : %2.</translation>
+        <translation>%1, raté. Argent restant&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>Réinitialisation : les compteurs et les cases sont effacés ; votre nombre et votre argent sont conservés.</translation>
+        <translation>Réinitialisation&#xa0;: les compteurs et les cases sont effacés&#xa0;; votre nombre et votre argent sont conservés.</translation>
     </message>
 </context>
 <context>
@@ -146,11 +154,11 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>Gagnés : %1</translation>
+        <translation>Gagnés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation>Tours : %1</translation>
+        <translation>Tours&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -172,8 +180,8 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation>Utilisation : tolvane [OPTION]
-Choisissez un nombre et une mise, puis lancez : un nombre trouvé rapporte, un coup raté coûte $1.
+        <translation>Utilisation&#xa0;: tolvane [OPTION]
+Choisissez un nombre et une mise, puis lancez&#xa0;: un nombre trouvé rapporte, un coup raté coûte $1.
 
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
@@ -184,7 +192,7 @@ Les options propres à Qt, comme -platform ou -style, sont aussi acceptées.
     <message>
         <source>tolvane: &apos;%1&apos; is no option of this game; try &apos;tolvane --help&apos;
 </source>
-        <translation>tolvane : &apos;%1&apos; n&apos;est pas une option de ce jeu ; essayez &apos;tolvane --help&apos;
+        <translation>tolvane&#xa0;: &apos;%1&apos; n&apos;est pas une option de ce jeu&#xa0;; essayez &apos;tolvane --help&apos;
 </translation>
     </message>
 </context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A display field read by a screen reader: what it stands for, then what it shows</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Gold coins</source>

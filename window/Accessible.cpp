@@ -1,9 +1,12 @@
 #include "Accessible.h"
 
 #include "Announcer.h"
+#include "CoinPicture.h"
 #include "InstantButton.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLabel>
 
 namespace {
 
@@ -13,6 +16,30 @@ public:
     explicit AnnouncerAccessible(QWidget *announcer)
         : QAccessibleWidget(announcer, QAccessible::Notification)
     {}
+};
+
+// The window's labels read by their text, and a display field also by what it stands for, its
+// description: "Money left: 997", as a screen reader's review reads a label by its name alone. An
+// empty field, or a caption that already says it ("Wins: 1"), reads as it shows. Worded only when a
+// screen reader asks.
+class WindowLabelAccessible final : public QAccessibleWidget
+{
+public:
+    explicit WindowLabelAccessible(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(kind);
+        const QString shown = static_cast<QLabel *>(widget())->text();
+        const QString meaning = widget()->accessibleDescription();
+        if (shown.isEmpty() || shown.startsWith(meaning))
+            return shown;
+        //: A display field read by a screen reader: what it stands for, then what it shows
+        return QCoreApplication::translate("Accessible", "%1: %2").arg(meaning, shown);
+    }
 };
 
 // A button's caption without its access-key mark: "Enter &Number" reads "Enter Number".
@@ -78,6 +105,12 @@ QAccessibleInterface *gameAccessible(const QString &className, QObject *object)
         return new InstantButtonAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1StringView(Announcer::staticMetaObject.className()))
         return new AnnouncerAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1StringView(CoinPicture::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    // Only the window's own labels: a prompt's label keeps Qt's, which ties it to its field.
+    if (className == QLatin1StringView(QLabel::staticMetaObject.className()) && object->parent() &&
+        object->parent()->objectName() == QLatin1StringView("Form1"))
+        return new WindowLabelAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

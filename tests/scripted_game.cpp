@@ -1,0 +1,31 @@
+// The game's window as a player gets it, set up as main() sets it up, but drawing the numbers
+// given on the command line, one a spin, so that a test driving it from outside can force a
+// match. Usage: scripted_game DRAW...
+#include "Form1.h"
+#include "QtTranslations.h"
+#include "ScriptedRandom.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ScriptedRandom random;
+    for (const QString &argument : QCoreApplication::arguments().sliced(1)) {
+        bool isNumber = false;
+        const int drawn = argument.toInt(&isNumber);
+        if (!isNumber) {
+            std::fprintf(stderr, "scripted_game: '%s' is no draw\n", qPrintable(argument));
+            return 2;
+        }
+        random.draws.append(drawn);
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tolvane.game"));
+    installQtTranslations(app, QLocale::system());
+
+    Form1 form(random);
+    form.show();
+    return app.exec();
+}
