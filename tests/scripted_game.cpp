@@ -2,8 +2,8 @@
 // given on the command line, one a spin, so that a test driving it from outside can force a
 // match. Usage: scripted_game DRAW...
 #include "Form1.h"
-#include "QtTranslations.h"
 #include "ScriptedRandom.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
         random.draws.append(drawn);
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tolvane.game"));
-    installQtTranslations(app, QLocale::system());
+    installTranslations(app, QLocale::system());
 
     Form1 form(random);
     form.show();
