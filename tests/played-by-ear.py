@@ -17,6 +17,8 @@ import time
 TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
 # Nothing takes this long to be said; a step that waits longer has found a fault.
 WAIT_SECONDS = 15 * TIME_SCALE
+# The screen reader itself starts within this long, even on a machine busy with other tests.
+START_SECONDS = 60 * TIME_SCALE
 # A step has ended once nothing more has been said for this long.
 QUIET_SECONDS = 0.8 * TIME_SCALE
 # The last of a quick run of results begins within this long of the last key, not behind the
@@ -97,11 +99,11 @@ class Listener:
     def since(self):
         return flat(self.said()[self.heard:])
 
-    def step(self, what, *expected):
+    def step(self, what, *expected, seconds=WAIT_SECONDS):
         """Waits until something, and everything expected, has been said since the last step and
         then nothing more for a while; returns what was said."""
         wait_for(f"{what}: {expected or 'anything'} was not said (heard: {self.since()!r})",
-                 lambda: self.since() and all(text in self.since() for text in expected))
+                 lambda: self.since() and all(text in self.since() for text in expected), seconds)
         last, quiet_since = self.said(), time.monotonic()
         deadline = quiet_since + WAIT_SECONDS
         while time.monotonic() - quiet_since < QUIET_SECONDS:
@@ -244,10 +246,12 @@ def main(command):
     started = []
     try:
         started.append(start_speech_server(home, listener.path))
-        # Fresh settings: the default desktop layout, key echo and all.
-        started.append(subprocess.Popen(["orca", "--user-prefs", os.path.join(home, "orca")],
+        # Fresh settings: the default desktop layout, key echo and all. It runs once a user, so it
+        # replaces any left behind by an earlier run that was cut short.
+        started.append(subprocess.Popen(["orca", "--replace", "--user-prefs",
+                                         os.path.join(home, "orca")],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        listener.step("the screen reader starts", "Screen reader on.")
+        listener.step("the screen reader starts", "Screen reader on.", seconds=START_SECONDS)
         game = subprocess.Popen([*command, *map(str, DRAWS)])
         started.append(game)
         play(listener, game)
