@@ -19,8 +19,9 @@ TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
 WAIT_SECONDS = 15 * TIME_SCALE
 # The screen reader itself starts within this long, even on a machine busy with other tests.
 START_SECONDS = 60 * TIME_SCALE
-# A step has ended once nothing more has been said for this long.
-QUIET_SECONDS = 0.8 * TIME_SCALE
+# A step has ended once nothing more has been said for this long; a slow launcher stretches the
+# gaps between what one key brings, but not by as much as it stretches the game's start.
+QUIET_SECONDS = 0.8 * min(TIME_SCALE, 5)
 # The last of a quick run of results begins within this long of the last key, not behind the
 # earlier ones.
 LATE_SECONDS = 2 * TIME_SCALE
