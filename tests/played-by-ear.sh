@@ -19,11 +19,37 @@ mkdir -m 700 "$work/home/runtime"
 echo "autospawn = no" >"$work/home/pulse-client.conf"
 game=$work/scripted_game
 cp "${@: -1}" "$game"
+script=$here/played-by-ear.py
+launcher=("${@:1:$#-1}")
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
     chown -R 65534:65534 "$work/home"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # The checkout may lie where nobody can read it (under /root, say): what nobody reads from it,
+    # the script and the suppression files that valgrind and the sanitizers are pointed at, is
+    # copied beside the game.
+    readable() {
+        local copy
+        copy=$(mktemp -p "$work" "copy.XXXXXX.$(basename "$1")")
+        cp "$1" "$copy"
+        chmod 644 "$copy"
+        echo "$copy"
+    }
+    script=$(readable "$script")
+    for i in "${!launcher[@]}"; do
+        [[ ${launcher[$i]} != --suppressions=* ]] ||
+            launcher[$i]=--suppressions=$(readable "${launcher[$i]#--suppressions=}")
+    done
+    for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [ -n "${!variable:-}" ] || continue
+        IFS=: read -ra options <<<"${!variable}"
+        for i in "${!options[@]}"; do
+            [[ ${options[$i]} != suppressions=* ]] ||
+                options[$i]=suppressions=$(readable "${options[$i]#suppressions=}")
+        done
+        export "$variable=$(IFS=:; echo "${options[*]}")"
+    done
 fi
 
 # Nothing of the machine's user set-up (settings, caches, sound server, speech server) reaches
@@ -35,5 +61,5 @@ status=0
     XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
     XDG_RUNTIME_DIR="$home/runtime" PULSE_CLIENTCONFIG="$home/pulse-client.conf" \
     timeout $((100 * ${TOLVANE_TEST_TIME_SCALE:-1})) \
-    dbus-run-session -- /usr/bin/python3 "$here/played-by-ear.py" "${@:1:$#-1}" "$game" || status=$?
+    dbus-run-session -- /usr/bin/python3 "$script" "${launcher[@]}" "$game" || status=$?
 exit "$status"
