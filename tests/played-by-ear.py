@@ -27,7 +27,7 @@ QUIET_SECONDS = 0.8 * min(TIME_SCALE, 5)
 LATE_SECONDS = 2 * TIME_SCALE
 
 # Quick taps, as a player taps a key again and again.
-TAP_MS = 150
+TAP_MS = 150 * TIME_SCALE  # as quick as the game can take them under a slow launcher
 
 # The draws, one a spin, in the order the game below spins.
 MISS, MATCH, LAST_DOLLAR, IN_DEBT = 12, 7, 3, 4
@@ -122,7 +122,7 @@ class Listener:
 
 def press(*keys, delay_ms=12):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", str(delay_ms), *keys],
-                   check=True, timeout=10)
+                   check=True, timeout=10 + len(keys) * delay_ms / 1000)
 
 
 def type_text(text):
