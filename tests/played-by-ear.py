@@ -27,7 +27,10 @@ QUIET_SECONDS = 0.8 * min(TIME_SCALE, 5)
 LATE_SECONDS = 2 * TIME_SCALE
 
 # Quick taps, as a player taps a key again and again.
-TAP_MS = 150 * TIME_SCALE  # as quick as the game can take them under a slow launcher
+TAP_MS = 150
+# Under a slow launcher the taps come as quickly as the game can take them, each a short press of
+# its own, so that no key is held long enough to repeat.
+TAP_GAP_SECONDS = TAP_MS / 1000 * TIME_SCALE
 
 # The draws, one a spin, in the order the game below spins.
 MISS, MATCH, LAST_DOLLAR, IN_DEBT = 12, 7, 3, 4
@@ -218,7 +221,12 @@ def play(listener, game):
 
     # Each spin of a quick run starts its result, and the last is heard whole and at once rather
     # than after the earlier ones have been read out.
-    press(*["alt+s"] * len(BURST), delay_ms=TAP_MS)
+    if TIME_SCALE == 1:
+        press(*["alt+s"] * len(BURST), delay_ms=TAP_MS)
+    else:
+        for _ in BURST:
+            press("alt+s")
+            time.sleep(TAP_GAP_SECONDS)
     keys_sent = time.monotonic()
     last = f"notification {BURST[-1]}, no match. Money left: -{1 + len(BURST)}."
     wait_for("the last of a quick run of spins was not said", lambda: last in listener.since())
