@@ -1,35 +1,37 @@
+// The benchmarks' baseline: the game's window with nothing behind it.
 #include "BareWindow.h"
-
-#include "Layout.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-using namespace Qt::StringLiterals;
-using Layout::Kind;
 
 BareWindow::BareWindow(QWidget *parent) : QWidget(parent)
 {
     Layout::dressWindow(this);
     for (const Layout::Control &control : Layout::Controls) {
-        QWidget *widget = control.kind == Kind::Button  ? new QPushButton(this)
-                          : control.kind == Kind::Label ? new QLabel(this)
-                                                        : new QWidget(this);
+        QWidget *widget = nullptr;
+        if (const auto *role = std::get_if<Layout::Button>(&control.role)) {
+            auto *button = new QPushButton(this);
+            if (*role == Layout::Button::cmdSpin)
+                connect(button, &QPushButton::clicked, this, &BareWindow::spin);
+            else if (*role == Layout::Button::cmdEnd)
+                connect(button, &QPushButton::clicked, this, &QWidget::close);
+            widget = button;
+        } else if (std::holds_alternative<Layout::Picture>(control.role)) {
+            widget = m_picture = new QWidget(this);
+        } else {
+            auto *label = new QLabel(this);
+            if (const auto *role = std::get_if<Field>(&control.role))
+                m_fields[std::size_t(*role)] = label;
+            widget = label;
+        }
         Layout::dressControl(widget, control);
         if (control.tabIndex == 0)
             widget->setFocus();
     }
-    m_drawn = findChild<QLabel *>(u"Label1"_s);
-    m_spins = findChild<QLabel *>(u"lblSpins"_s);
-    m_percentage = findChild<QLabel *>(u"lblPercentage"_s);
-    m_moneyLeft = findChild<QLabel *>(u"lblAmountLeft"_s);
-    m_picture = findChild<QWidget *>(u"Image1"_s);
     // The counters as the game writes them at its start.
-    findChild<QLabel *>(u"lblWins"_s)->setText(m_captions.winsCounter(0));
-    m_spins->setText(m_captions.spinsCounter(0));
-    m_percentage->setText(m_captions.winPercentage(0, 0));
-    connect(findChild<QPushButton *>(u"cmdSpin"_s), &QPushButton::clicked, this, &BareWindow::spin);
-    connect(findChild<QPushButton *>(u"cmdEnd"_s), &QPushButton::clicked, this, &QWidget::close);
+    field(Field::lblWins)->setText(m_captions.winsCounter(0));
+    field(Field::lblSpins)->setText(m_captions.spinsCounter(0));
+    field(Field::lblPercentage)->setText(m_captions.winPercentage(0, 0));
 }
 
 void BareWindow::spin()
@@ -39,8 +41,8 @@ void BareWindow::spin()
     constexpr int Stake = 32767;
     ++m_spinCount;
     m_picture->hide();
-    m_drawn->setText(m_captions.wholeNumber(m_spinCount % 1000));
-    m_spins->setText(m_captions.spinsCounter(m_spinCount));
-    m_percentage->setText(m_captions.winPercentage(0, m_spinCount));
-    m_moneyLeft->setText(m_captions.wholeNumber(Stake - m_spinCount));
+    field(Field::Label1)->setText(m_captions.wholeNumber(m_spinCount % 1000));
+    field(Field::lblSpins)->setText(m_captions.spinsCounter(m_spinCount));
+    field(Field::lblPercentage)->setText(m_captions.winPercentage(0, m_spinCount));
+    field(Field::lblAmountLeft)->setText(m_captions.wholeNumber(Stake - m_spinCount));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Layout.h"
 #include "NumberCaptions.h"
 
 #include <QWidget>
+
+#include <array>
 
 class QLabel;
 
@@ -19,11 +22,9 @@ public:
 
 private:
     void spin();
+    QLabel *field(Field role) const { return m_fields[std::size_t(role)]; }
 
-    QLabel *m_drawn = nullptr;
-    QLabel *m_spins = nullptr;
-    QLabel *m_percentage = nullptr;
-    QLabel *m_moneyLeft = nullptr;
+    std::array<QLabel *, Layout::countOf<Field>()> m_fields{}; // by Field
     QWidget *m_picture = nullptr;
     NumberCaptions m_captions{QLocale::c()};
     int m_spinCount = 0;

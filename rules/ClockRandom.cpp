@@ -1,3 +1,4 @@
+// The program's generator of draws, seeded from the clock.
 #include "ClockRandom.h"
 
 #include <chrono>

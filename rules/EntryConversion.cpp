@@ -1,3 +1,4 @@
+// What a typed entry is worth, in the player's number format.
 #include "EntryConversion.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The game's procedures: entering, spinning and resetting.
 #include "Game.h"
 
 #include "EntryConversion.h"
@@ -42,8 +43,7 @@ void Game::start()
 
 EntryPrompt Game::numberPrompt()
 {
-    // The game's name, in every language.
-    return {u"Tolvane"_s, tr("Enter the 3-digit number you wish to play")};
+    return {QString::fromLatin1(Name), tr("Enter the 3-digit number you wish to play")};
 }
 
 EntryPrompt Game::amountPrompt()

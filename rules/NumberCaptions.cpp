@@ -1,3 +1,4 @@
+// The texts of the numbers the window shows.
 #include "NumberCaptions.h"
 
 #include <QStringBuilder>

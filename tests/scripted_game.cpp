@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
         }
         random.draws.append(drawn);
     }
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tolvane.game"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
     installTranslations(app, QLocale::system());
 
     Form1 form(random);

@@ -3,7 +3,9 @@
 
 #include "Layout.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTranslator>
@@ -23,6 +25,8 @@ private slots:
     void rightToLeftLanguagesMirrorTheWindow();
     void everyLanguageKeepsItsAccessKeysApartAndWorking_data();
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
+    void everyLanguageNamesEachDisplayFieldOnce_data();
+    void everyLanguageNamesEachDisplayFieldOnce();
 };
 
 // Each test starts in English again, left to right.
@@ -75,7 +79,7 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
     QCOMPARE(w.form.layoutDirection(), Qt::RightToLeft);
     for (const Layout::Control &control : Layout::Controls) {
-        QWidget *widget = w.child(control.name);
+        QWidget *widget = w.child(qPrintable(Layout::name(control)));
         const QRect english = Layout::pixels(control.twips);
         QCOMPARE(widget->geometry(), QRect(w.form.width() - english.right() - 1, english.y(),
                                            english.width(), english.height()));
@@ -95,6 +99,47 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
     });
     QCOMPARE(directions, QList({Qt::RightToLeft, Qt::RightToLeft}));
     QVERIFY2(warning.contains(u"-32768"_s) && warning.contains(u"32767"_s), qPrintable(warning));
+}
+
+void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1()) << language;
+}
+
+// A screen reader names each display field once, in every language: a counter, whose caption
+// already says what it counts, as it shows ("Wins: 1"), and any other field by what it stands for
+// and then what it shows ("Money left: 0"), never with its word said twice.
+void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    w.click("cmdEnterNumber");
+    answerPrompt(u"7"_s);
+    w.click("cmdAmount");
+    answerPrompt(u"1"_s);
+    w.random.draws = {5};
+    w.click("cmdSpin");
+
+    const QMetaEnum fields = QMetaEnum::fromType<Field>();
+    for (int i = 0; i < fields.keyCount(); ++i) {
+        auto *label = w.child<QLabel>(fields.key(i));
+        const QString shown = label->text();
+        const QString meaning = label->accessibleDescription();
+        const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        const QByteArray what = QByteArray(fields.key(i)) + " reads " + name.toUtf8();
+        QVERIFY2(!shown.isEmpty() && !meaning.isEmpty(), what);
+        if (QByteArrayView(fields.key(i)) == "lblWins" ||
+            QByteArrayView(fields.key(i)) == "lblSpins") {
+            QVERIFY2(name == shown, what);
+        } else {
+            // Only a separator between the two, such as ": " or "：".
+            QVERIFY2(name.startsWith(meaning) && name.endsWith(shown), what);
+            QVERIFY2(name.size() - meaning.size() - shown.size() <= 3, what);
+        }
+    }
 }
 
 void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking_data()

@@ -59,7 +59,7 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem_data()
 {
     QTest::addColumn<int>("row");
     for (std::size_t row = 0; row < std::size(Layout::Controls); ++row)
-        QTest::newRow(Layout::Controls[row].name) << int(row);
+        QTest::newRow(qPrintable(Layout::name(Layout::Controls[row]))) << int(row);
 }
 
 // Every control starts as the layout has it: its kind, place, caption, colours, border, face and
@@ -69,7 +69,7 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem()
     QFETCH(int, row);
     const Layout::Control &want = Layout::Controls[row];
     const ShownWindow w;
-    QWidget *control = w.child(want.name);
+    QWidget *control = w.child(qPrintable(Layout::name(want)));
     QVERIFY(control);
     QCOMPARE(control->geometry(), Layout::pixels(want.twips));
     QCOMPARE(control->isVisible(), want.shownAtStart);
@@ -77,14 +77,14 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem()
     const QString caption = QString::fromUtf8(want.caption);
     const QPalette system = QApplication::palette();
     const bool redOnBlack = want.colours == Layout::Colours::RedOnBlack;
-    if (want.kind == Layout::Kind::Button) {
+    if (Layout::kind(want) == Layout::Kind::Button) {
         auto *button = qobject_cast<QPushButton *>(control);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
         QVERIFY(!button->isDefault());
         QCOMPARE(button->palette().color(QPalette::Button), system.color(QPalette::Button));
         QCOMPARE(button->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
-    } else if (want.kind == Layout::Kind::Label) {
+    } else if (Layout::kind(want) == Layout::Kind::Label) {
         auto *label = qobject_cast<QLabel *>(control);
         QVERIFY(label);
         // The counters' start captions are the game's to write.
@@ -123,9 +123,9 @@ void WindowTest::controlsAreCreatedInTheLayoutsOrder()
         names << control->objectName();
     QStringList layout;
     for (const Layout::Control &control : Layout::Controls)
-        layout << QString::fromLatin1(control.name);
+        layout << Layout::name(control);
     QCOMPARE(names, layout);
-    QCOMPARE(w.form.windowTitle(), QString::fromLatin1(Layout::WindowTitle));
+    QCOMPARE(w.form.windowTitle(), QString::fromLatin1(Game::Name));
     QCOMPARE(w.form.size(), Layout::ClientSize);
     QCOMPARE(w.form.palette().color(QPalette::Window), QColor(Qt::black));
 }

@@ -1,12 +1,14 @@
+// What screen readers, switch access and voice control get from the game's own widgets.
 #include "Accessible.h"
 
 #include "Announcer.h"
 #include "CoinPicture.h"
 #include "InstantButton.h"
+#include "Layout.h"
+#include "WindowLabel.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLabel>
 
 namespace {
 
@@ -18,10 +20,10 @@ public:
     {}
 };
 
-// The window's labels read by their text, and a display field also by what it stands for, its
-// description: "Money left: 997", as a screen reader's review reads a label by its name alone. An
-// empty field, or a caption that already says it ("Wins: 1"), reads as it shows. Worded only when a
-// screen reader asks.
+// The window's labels read by their text, and a display field also by what it stands for: "Money
+// left: 997", as a screen reader's review reads a label by its name alone. An empty field, and a
+// field whose caption says what it is ("Wins: 1"), read as they show. Worded only when a screen
+// reader asks.
 class WindowLabelAccessible final : public QAccessibleWidget
 {
 public:
@@ -33,12 +35,13 @@ public:
     {
         if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(kind);
-        const QString shown = static_cast<QLabel *>(widget())->text();
-        const QString meaning = widget()->accessibleDescription();
-        if (shown.isEmpty() || shown.startsWith(meaning))
+        const auto *label = static_cast<WindowLabel *>(widget());
+        const QString shown = label->text();
+        const Layout::Control &row = label->row();
+        if (shown.isEmpty() || !row.meaning || row.naming == Layout::Naming::ByCaption)
             return shown;
         //: A display field read by a screen reader: what it stands for, then what it shows
-        return QCoreApplication::translate("Accessible", "%1: %2").arg(meaning, shown);
+        return QCoreApplication::translate("Accessible", "%1: %2").arg(Layout::meaning(row), shown);
     }
 };
 
@@ -107,9 +110,7 @@ QAccessibleInterface *gameAccessible(const QString &className, QObject *object)
         return new AnnouncerAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1StringView(CoinPicture::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    // Only the window's own labels: a prompt's label keeps Qt's, which ties it to its field.
-    if (className == QLatin1StringView(QLabel::staticMetaObject.className()) && object->parent() &&
-        object->parent()->objectName() == QLatin1StringView("Form1"))
+    if (className == QLatin1StringView(WindowLabel::staticMetaObject.className()))
         return new WindowLabelAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }

@@ -1,3 +1,4 @@
+// Announcements for screen readers, through an invisible notification.
 #include "Announcer.h"
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)

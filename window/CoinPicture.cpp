@@ -1,3 +1,4 @@
+// The coins shown after a match, drawn from their vector form.
 #include "CoinPicture.h"
 
 #include <QPainter>

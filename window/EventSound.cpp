@@ -1,3 +1,4 @@
+// The match's sound on a thread of its own, with the toolkit's beep to fall back on.
 #include "EventSound.h"
 
 #include "SoundPlayer.h"

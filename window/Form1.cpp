@@ -1,3 +1,4 @@
+// The game's window: its controls built from the layout, wired to the game, and the game's view.
 #include "Form1.h"
 
 #include "Accessible.h"
@@ -6,30 +7,20 @@
 #include "CoinPicture.h"
 #include "GameIcon.h"
 #include "InstantButton.h"
-#include "Layout.h"
+#include "Prompts.h"
+#include "WindowLabel.h"
 
 #include <QAccessible>
-#include <QInputDialog>
-#include <QLabel>
-#include <QLayout>
-#include <QMessageBox>
-#include <QMetaEnum>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Layout::Face;
-using Layout::Kind;
 
 namespace {
 
-// The window has a fixed size, so it offers no maximize button; the prompts and warnings offer
-// only to close.
+// The window has a fixed size, so it offers no maximize button.
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
-constexpr Qt::WindowFlags DialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Whether a rule caption fits by design, as the tests hold it to: the English words, in one of the
 // narrow faces the rules were set for, at the 96 dots to the inch the window's places were made
@@ -43,15 +34,6 @@ bool fitsByDesign(const QWidget *control, const Layout::Control &row, const QStr
            font.families().contains(QFontInfo(font).family());
 }
 
-// Shows a prompt or warning over the window, modal as long as it is open, and lets it go once
-// closed.
-void openModal(QDialog *dialog)
-{
-    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
-}
-
 } // namespace
 
 Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
@@ -62,31 +44,28 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     Layout::dressWindow(this);
     setWindowIcon(gameIcon());
 
-    const QMetaEnum fields = QMetaEnum::fromType<Field>();
-    m_fields.resize(fields.keyCount());
-    QList<QWidget *> tabOrder;
+    std::array<QWidget *, Layout::countOf<Layout::Button>()> tabOrder{};
     for (const Layout::Control &control : Layout::Controls) {
         QWidget *widget = nullptr;
-        if (control.kind == Kind::Button) {
-            widget = new InstantButton(QString(), this);
-            tabOrder.resize(std::max(tabOrder.size(), qsizetype(control.tabIndex) + 1));
-            tabOrder[control.tabIndex] = widget;
-        } else if (control.kind == Kind::Label) {
-            auto *label = new QLabel(this);
-            bool isField = false;
-            if (const int field = fields.keyToValue(control.name, &isField); isField)
-                m_fields[field].label = label;
-            widget = label;
-        } else {
+        if (const auto *role = std::get_if<Layout::Button>(&control.role)) {
+            auto *button = new InstantButton(QString(), this);
+            m_buttons[std::size_t(*role)] = button;
+            tabOrder[std::size_t(control.tabIndex)] = button;
+            widget = button;
+        } else if (std::holds_alternative<Layout::Picture>(control.role)) {
             m_image1 = new CoinPicture(this);
             m_image1->setAccessibleName(tr("Gold coins"));
             widget = m_image1;
+        } else {
+            auto *label = new WindowLabel(control, this);
+            if (const auto *field = std::get_if<Field>(&control.role)) {
+                m_fields[std::size_t(*field)].label = label;
+                label->setAccessibleDescription(Layout::meaning(control));
+            }
+            widget = label;
         }
         Layout::dressControl(widget, control);
-        if (control.description)
-            widget->setAccessibleDescription(
-                QCoreApplication::translate("Layout", control.description));
-        const QString caption = QCoreApplication::translate("Layout", control.caption);
+        const QString caption = Layout::caption(control);
         if (!caption.isEmpty() &&
             (control.face == Face::Default || !fitsByDesign(widget, control, caption)))
             shrinkToFit(widget, caption);
@@ -95,24 +74,24 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     // Last, so that the layout's controls come first to a screen reader.
     m_announcer = new Announcer(this);
 
-    connect(button("cmdEnterNumber"), &QPushButton::clicked, this,
-            [this] { ask(Game::numberPrompt(), &Game::enterNumber); });
-    connect(button("cmdAmount"), &QPushButton::clicked, this,
-            [this] { ask(Game::amountPrompt(), &Game::enterAmount); });
-    connect(button("cmdSpin"), &QPushButton::clicked, this, [this] { m_game.spin(); });
-    connect(button("cmdReset"), &QPushButton::clicked, this, [this] { m_game.reset(); });
-    connect(button("cmdEnd"), &QPushButton::clicked, this, &QWidget::close);
+    using Layout::Button;
+    connect(button(Button::cmdEnterNumber), &QPushButton::clicked, this, [this] {
+        askForEntry(this, Game::numberPrompt(),
+                    [this](QStringView typed) { return m_game.enterNumber(typed); });
+    });
+    connect(button(Button::cmdAmount), &QPushButton::clicked, this, [this] {
+        askForEntry(this, Game::amountPrompt(),
+                    [this](QStringView typed) { return m_game.enterAmount(typed); });
+    });
+    connect(button(Button::cmdSpin), &QPushButton::clicked, this, [this] { m_game.spin(); });
+    connect(button(Button::cmdReset), &QPushButton::clicked, this, [this] { m_game.reset(); });
+    connect(button(Button::cmdEnd), &QPushButton::clicked, this, &QWidget::close);
 
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     tabOrder.front()->setFocus();
 
     m_game.start();
-}
-
-QPushButton *Form1::button(const char *name) const
-{
-    return findChild<QPushButton *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly);
 }
 
 void Form1::setCaption(Field field, const QString &text)
@@ -139,7 +118,7 @@ void Form1::showPicture(bool shown)
 
 void Form1::focusAmountButton()
 {
-    button("cmdAmount")->setFocus(Qt::OtherFocusReason);
+    button(Layout::Button::cmdAmount)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::beep()
@@ -156,32 +135,4 @@ bool Form1::isHeard() const
 void Form1::announce(const QString &text)
 {
     m_announcer->announce(text);
-}
-
-void Form1::ask(const EntryPrompt &prompt, Entering enter)
-{
-    auto *dialog = new QInputDialog(this, DialogFlags);
-    dialog->setWindowTitle(prompt.title);
-    dialog->setLabelText(prompt.question);
-    dialog->setInputMode(QInputDialog::TextInput);
-    // A one-line prompt gains nothing from growing, so window managers offer no resize or
-    // maximize for it. Asking for its size hint has it build its layout first.
-    dialog->sizeHint();
-    dialog->layout()->setSizeConstraint(Layout::sizesCanBeFixed() ? QLayout::SetFixedSize
-                                                                  : QLayout::SetMinimumSize);
-    // Only OK hands the text over: Cancel leaves everything as it was.
-    connect(dialog, &QInputDialog::textValueSelected, this,
-            [this, enter, title = prompt.title](const QString &typed) {
-                if (const std::optional<QString> refusal = (m_game.*enter)(typed))
-                    warn(title, *refusal);
-            });
-    openModal(dialog);
-}
-
-void Form1::warn(const QString &title, const QString &message)
-{
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, this, DialogFlags);
-    box->setTextFormat(Qt::PlainText);
-    openModal(box);
 }

@@ -3,21 +3,22 @@
 #include "EventSound.h"
 #include "Game.h"
 #include "GameView.h"
+#include "Layout.h"
 
-#include <QList>
 #include <QWidget>
+
+#include <array>
 
 class Announcer;
 class CoinPicture;
-class QLabel;
-class QPushButton;
+class InstantButton;
 class RandomSource;
+class WindowLabel;
 
 // The game's one window: nineteen fixed controls on black, whose buttons drive the game and
-// whose labels and picture show it. It runs the entry prompts itself and hands what is typed to
-// the game, which answers through the window's display (GameView) and, for an entry it refuses,
-// with the warning to show. Prompts and warnings are modal and open without an event loop of
-// their own: a click returns with the prompt open, and its answer arrives when it closes.
+// whose labels and picture show it. It runs the entry prompts and hands what is typed to the
+// game, which answers through the window's display (GameView) and, for an entry it refuses,
+// with the warning to show.
 //
 // Every caption shows whole inside its box: where the rule face is missing and a wider face
 // stands in, or a number grows longer than any before it, the label's font steps down until the
@@ -39,21 +40,17 @@ public:
     void announce(const QString &text) override;
 
 private:
-    using Entering = std::optional<QString> (Game::*)(QStringView typed);
-
     struct FieldLabel
     {
-        QLabel *label = nullptr;
+        WindowLabel *label = nullptr;
         qsizetype fittedLength = 0; // texts up to this long are known to fit
     };
 
-    // Opens the prompt; on OK the game takes the typed text, and a refusal opens a warning.
-    void ask(const EntryPrompt &prompt, Entering enter);
-    void warn(const QString &title, const QString &message);
-    QPushButton *button(const char *name) const;
+    InstantButton *button(Layout::Button role) const { return m_buttons[std::size_t(role)]; }
 
     Game m_game;
-    QList<FieldLabel> m_fields; // by Field
+    std::array<InstantButton *, Layout::countOf<Layout::Button>()> m_buttons{}; // by role
+    std::array<FieldLabel, Layout::countOf<Field>()> m_fields{};                // by Field
     CoinPicture *m_image1 = nullptr;
     Announcer *m_announcer = nullptr;
     EventSound m_sound{this};

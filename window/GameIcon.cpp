@@ -1,3 +1,4 @@
+// The window's icon, from pixels rendered at build time.
 #include "GameIcon.h"
 
 #include <QPixmap>

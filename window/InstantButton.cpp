@@ -1,3 +1,4 @@
+// A button that clicks on every key press.
 #include "InstantButton.h"
 
 #include <QKeyEvent>

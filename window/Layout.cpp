@@ -1,14 +1,44 @@
+// The window's look, built from the one table of its controls.
 #include "Layout.h"
+
+#include "Game.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QPalette>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace Layout {
+
+Kind kind(const Control &control)
+{
+    return std::holds_alternative<Button>(control.role)    ? Kind::Button
+           : std::holds_alternative<Picture>(control.role) ? Kind::Picture
+                                                           : Kind::Label;
+}
+
+QString name(const Control &control)
+{
+    return std::visit(
+        [](auto role) {
+            return QString::fromLatin1(QMetaEnum::fromType<decltype(role)>().valueToKey(int(role)));
+        },
+        control.role);
+}
+
+QString caption(const Control &control)
+{
+    return QCoreApplication::translate("Layout", control.caption);
+}
+
+QString meaning(const Control &control)
+{
+    return control.meaning ? QCoreApplication::translate("Layout", control.meaning) : QString();
+}
 
 QFont font(Face face, const QFont &windowFont)
 {
@@ -42,7 +72,7 @@ bool sizesCanBeFixed()
 
 void dressWindow(QWidget *window)
 {
-    window->setWindowTitle(QString::fromLatin1(WindowTitle));
+    window->setWindowTitle(QString::fromLatin1(Game::Name));
     if (sizesCanBeFixed()) {
         window->setFixedSize(ClientSize);
     } else {
@@ -60,7 +90,7 @@ void dressWindow(QWidget *window)
 
 void dressControl(QWidget *widget, const Control &control)
 {
-    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setObjectName(name(control));
     // Read from the right, the window is mirrored: each control's left edge becomes the window's
     // width less its right edge, and texts keep to the right, numbers included.
     const bool mirrored = widget->layoutDirection() == Qt::RightToLeft;
@@ -71,7 +101,7 @@ void dressControl(QWidget *widget, const Control &control)
     widget->setPalette(palette(control.colours));
     if (control.face != Face::Default)
         widget->setFont(font(control.face, widget->font()));
-    const QString caption = QCoreApplication::translate("Layout", control.caption);
+    const QString caption = Layout::caption(control);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setTextFormat(Qt::PlainText);
         // A label aligns by its text's own direction, and a bare number reads left to right.

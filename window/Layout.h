@@ -1,36 +1,56 @@
 #pragma once
 
+#include "GameView.h"
+
 #include <QCoreApplication>
 #include <QRect>
 #include <QSize>
+
+#include <variant>
 
 class QFont;
 class QPalette;
 class QWidget;
 
-// How the game's window looks, in one place: every control's name, kind, place, colours, face,
+// How the game's window looks, in one place: every control's role, kind, place, colours, face,
 // border, start caption and visibility, and the window's own size, title and colours. The
 // window, the benchmarks' bare window and the tests all read it, so moving a caption is one row.
 namespace Layout {
+Q_NAMESPACE
+
+// Each control's role is named as the control itself, so a control's name is written once, as
+// its role (name()); screen readers and tests from outside find it by that name.
+enum class Button { cmdEnd, cmdReset, cmdSpin, cmdAmount, cmdEnterNumber };
+Q_ENUM_NS(Button)
+// The labels whose words never change: the numbered rules and their heading.
+enum class Text { lbl4, lbl3, lbl2, lbl1, Rules };
+Q_ENUM_NS(Text)
+enum class Picture { Image1 };
+Q_ENUM_NS(Picture)
+// A display field's role is the game's own.
+using Role = std::variant<Button, Field, Text, Picture>;
 
 enum class Kind { Button, Label, Picture };
 enum class Colours { System, RedOnBlack };
 enum class Face { Default, Rule, GameOver, Heading };
+// How a screen reader names a display field: by what it stands for, then what it shows ("Money
+// left: 997"), or by its caption alone where the caption already says what it is ("Wins: 1").
+enum class Naming { ByMeaning, ByCaption };
 
 struct Control
 {
-    const char *name; // the display fields' names are the game's (Field)
-    Kind kind;
+    Role role;
     QRect twips; // left, top, width and height in 1/1440 inch
     Colours colours;
     Face face;
     bool border;
     bool shownAtStart;
-    int tabIndex;            // buttons only; the focus starts at 0
-    const char *description; // what a screen reader says a display field stands for
-    const char *caption;     // the counters' captions are the game's to write
-    // Captions and descriptions are English, translated in the context "Layout" as they are put
-    // on the window.
+    int tabIndex;        // buttons only; the focus starts at 0
+    const char *meaning; // display fields only: what a screen reader says the field stands for
+    Naming naming;       // display fields only
+    const char *caption; // the display fields' captions are the game's to write
+    // Captions and meanings are English, translated in the context "Layout" (caption(),
+    // meaning()).
 };
 
 // Every control, in the order it is created. The rule captions' odd quotes, "enter Number" and
@@ -39,53 +59,68 @@ struct Control
 // access key, which must differ from the other buttons' in each language.
 // clang-format off
 inline constexpr Control Controls[] = {
-    {"cmdEnd",           Kind::Button,  {6120, 1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  4,  nullptr,
+    {Button::cmdEnd,          {6120, 1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  4,  nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "&End")},
-    {"cmdReset",         Kind::Button,  {6120, 360,  1215, 495},  Colours::System,     Face::Default,  false, true,  3,  nullptr,
+    {Button::cmdReset,        {6120, 360,  1215, 495},  Colours::System,     Face::Default,  false, true,  3,  nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "&Reset")},
-    {"cmdSpin",          Kind::Button,  {120,  3720, 1215, 495},  Colours::System,     Face::Default,  false, true,  2,  nullptr,
+    {Button::cmdSpin,         {120,  3720, 1215, 495},  Colours::System,     Face::Default,  false, true,  2,  nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "&Spin")},
-    {"cmdAmount",        Kind::Button,  {120,  1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  1,  nullptr,
+    {Button::cmdAmount,       {120,  1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  1,  nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "Enter &Amount")},
-    {"cmdEnterNumber",   Kind::Button,  {120,  360,  1215, 495},  Colours::System,     Face::Default,  false, true,  0,  nullptr,
+    {Button::cmdEnterNumber,  {120,  360,  1215, 495},  Colours::System,     Face::Default,  false, true,  0,  nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "Enter &Number")},
-    {"lblGameOver",      Kind::Label,   {4320, 3960, 5655, 1095}, Colours::RedOnBlack, Face::GameOver, false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Game status"),
+    {Field::lblGameOver,      {4320, 3960, 5655, 1095}, Colours::RedOnBlack, Face::GameOver, false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Game status"), Naming::ByMeaning,
      ""},
-    {"Image1",           Kind::Picture, {1680, 5640, 2115, 3930}, Colours::System,     Face::Default,  false, false, -1, nullptr,
+    {Picture::Image1,         {1680, 5640, 2115, 3930}, Colours::System,     Face::Default,  false, false, -1, nullptr, Naming::ByMeaning,
      ""},
-    {"lbl4",             Kind::Label,   {4440, 8400, 5295, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
+    {Text::lbl4,              {4440, 8400, 5295, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.")},
-    {"lbl3",             Kind::Label,   {4440, 7560, 2895, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
+    {Text::lbl3,              {4440, 7560, 2895, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "3.  Press the \"Spin Button to play.")},
-    {"lbl2",             Kind::Label,   {4440, 6720, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
+    {Text::lbl2,              {4440, 6720, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "2.  Press the \"Enter Amount\" button and enter the amount you wish to bet.")},
-    {"lbl1",             Kind::Label,   {4440, 5880, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr,
+    {Text::lbl1,              {4440, 5880, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "1.  Press the \"enter Number\" button and enter your 3-digit tolvane.")},
-    {"Label1",           Kind::Label,   {1800, 3720, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Drawn number"),
+    {Field::Label1,           {1800, 3720, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Drawn number"), Naming::ByMeaning,
      ""},
-    {"lblWins",          Kind::Label,   {120,  5400, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Wins"),
+    {Field::lblWins,          {120,  5400, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Wins"), Naming::ByCaption,
      ""},
-    {"lblSpins",         Kind::Label,   {120,  6240, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Spins"),
+    {Field::lblSpins,         {120,  6240, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Spins"), Naming::ByCaption,
      ""},
-    {"lblPercentage",    Kind::Label,   {120,  7080, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Win percentage"),
+    {Field::lblPercentage,    {120,  7080, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Win percentage"), Naming::ByMeaning,
      ""},
-    {"lblNumberEntered", Kind::Label,   {3000, 360,  1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Your number"),
+    {Field::lblNumberEntered, {3000, 360,  1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Your number"), Naming::ByMeaning,
      ""},
-    {"lblAmountEntered", Kind::Label,   {3000, 1320, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Amount entered"),
+    {Field::lblAmountEntered, {3000, 1320, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Amount entered"), Naming::ByMeaning,
      ""},
-    {"lblAmountLeft",    Kind::Label,   {3000, 2280, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Money left"),
+    {Field::lblAmountLeft,    {3000, 2280, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Money left"), Naming::ByMeaning,
      ""},
-    {"Rules",            Kind::Label,   {6360, 5280, 975,  375},  Colours::RedOnBlack, Face::Heading,  false, true,  -1, nullptr,
+    {Text::Rules,             {6360, 5280, 975,  375},  Colours::RedOnBlack, Face::Heading,  false, true,  -1, nullptr, Naming::ByMeaning,
      QT_TRANSLATE_NOOP("Layout", "RULES")},
 };
 // clang-format on
+
+// How many controls play a role of type R, for arrays of them indexed by role.
+template <typename R> constexpr std::size_t countOf()
+{
+    std::size_t count = 0;
+    for (const Control &control : Controls)
+        count += std::holds_alternative<R>(control.role);
+    return count;
+}
+
+Kind kind(const Control &control);
+// The control's name, its role's: "cmdSpin", "lblWins".
+QString name(const Control &control);
+// The start caption and a display field's meaning, in the player's language.
+QString caption(const Control &control);
+QString meaning(const Control &control);
 
 inline constexpr int TwipsPerPixel = 15; // at 96 dots per inch; Qt scales for denser screens
 inline constexpr int DesignDpi = 1440 / TwipsPerPixel;
 inline constexpr QSize ClientTwips(10605, 9030);
 inline constexpr QSize ClientSize(ClientTwips.width() / TwipsPerPixel,
                                   ClientTwips.height() / TwipsPerPixel);
-inline constexpr const char *WindowTitle = "Tolvane";
 
 constexpr QRect pixels(const QRect &twips)
 {

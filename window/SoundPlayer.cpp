@@ -1,4 +1,7 @@
+// Canberra, loaded on first use, and the desktop's sound settings.
 #include "SoundPlayer.h"
+
+#include "Game.h"
 
 #include <QLibrary>
 
@@ -106,9 +109,9 @@ bool SoundPlayer::open()
     if (!create || !changeProps || !connectToServer || create(&m_context) != CA_SUCCESS)
         return false;
     // The sound server shows the game by these in its list of streams.
-    if (changeProps(m_context, CA_PROP_APPLICATION_NAME, "Tolvane", CA_PROP_APPLICATION_ID,
-                    "io.github.tolvane.game", CA_PROP_APPLICATION_ICON_NAME,
-                    "io.github.tolvane.game", nullptr) != CA_SUCCESS ||
+    if (changeProps(m_context, CA_PROP_APPLICATION_NAME, Game::Name, CA_PROP_APPLICATION_ID,
+                    TOLVANE_APP_ID, CA_PROP_APPLICATION_ICON_NAME, TOLVANE_APP_ID,
+                    nullptr) != CA_SUCCESS ||
         connectToServer(m_context) != CA_SUCCESS) {
         close();
         return false;

@@ -1,3 +1,4 @@
+// Which language the game speaks, and which way its window reads.
 #include "Translations.h"
 
 #include <QGuiApplication>

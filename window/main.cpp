@@ -1,3 +1,4 @@
+// The program: the terminal's options, then the window.
 #include "ClockRandom.h"
 #include "Form1.h"
 #include "Translations.h"
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 2;
     }
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tolvane.game"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
 
     ClockRandom random;
     Form1 form(random);
