@@ -54,22 +54,3 @@ build_preset() {
 build() {
     build_preset default "$(nproc)" "$@"
 }
-
-# Exports the environment that test preset $1 gives the tests, so that a program run by hand
-# (the fuzzer, say) runs as they do. Takes plain values and ${sourceDir}, all the presets use.
-export_test_environment() {
-    local settings setting
-    settings=$(python3 - "$1" <<'END'
-import json, os, sys
-presets = json.load(open("CMakePresets.json"))["testPresets"]
-preset = next((preset for preset in presets if preset["name"] == sys.argv[1]), None)
-if preset is None:
-    sys.exit(1)
-for name, value in preset.get("environment", {}).items():
-    print(f"{name}={value.replace('${sourceDir}', os.getcwd())}")
-END
-    ) || { echo "No test preset $1 in CMakePresets.json" >&2; return 1; }
-    while IFS= read -r setting; do
-        export "$setting"
-    done <<<"$settings"
-}

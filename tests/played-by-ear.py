@@ -4,8 +4,8 @@ writes every text it is given to a file, keys sent as a player types them, and a
 what was spoken, checked and printed.
 
 Usage: played-by-ear.py [LAUNCHER...] SCRIPTED_GAME
-Needs an X server with a window manager (with-servers.sh --x11 --wm), a session bus
-(dbus-run-session) and a home of its own; played-by-ear.sh provides them.
+Needs an X server with a window manager, a session bus and a home of its own (with-servers.sh
+--x11 --wm --own-home --session-bus).
 """
 
 import os
@@ -13,10 +13,8 @@ import subprocess
 import sys
 import time
 
-# How many times slower the game runs than on its own, under a launcher such as valgrind.
-TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
-# Nothing takes this long to be said; a step that waits longer has found a fault.
-WAIT_SECONDS = 15 * TIME_SCALE
+from drivers import TIME_SCALE, WAIT_SECONDS, CheckFailed, end_all, press, type_text, wait_for
+
 # The screen reader itself starts within this long, even on a machine busy with other tests.
 START_SECONDS = 60 * TIME_SCALE
 # A step has ended once nothing more has been said for this long; a slow launcher stretches the
@@ -39,8 +37,19 @@ DRAWS = [MISS, MATCH, LAST_DOLLAR, IN_DEBT, *BURST]
 GAME_OVER = "You are out of money! Game Over! Press Reset to begin a new game."
 
 
-class CheckFailed(Exception):
-    pass
+# Orca's own launcher finds the user's other Orcas by name, refuses to start beside one, and, told
+# to replace them, kills them all: the user's own screen reader and another run's. This starts
+# Orca's main loop directly, under the interpreter's name, so that it ends nothing it did not
+# start and no other launcher takes it for an Orca of theirs. Its settings start fresh from the
+# folder given: the default desktop layout, key echo and all.
+SCREEN_READER = """
+import sys
+from orca import orca
+settings = orca.getSettingsManager()
+settings.activate(sys.argv[1], {})
+sys.path.insert(0, settings.getPrefsDir())
+sys.exit(orca.main())
+"""
 
 
 def start_speech_server(home, spoken):
@@ -70,18 +79,6 @@ def start_speech_server(home, spoken):
                                "--timeout", "0"], stdout=subprocess.DEVNULL)
     wait_for("the speech server did not start", lambda: os.path.exists(socket))
     return server
-
-
-def wait_for(failure, probe, seconds=WAIT_SECONDS):
-    """Returns probe()'s first true result, or fails with `failure` once `seconds` have passed."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"{failure} within {seconds} s")
-        time.sleep(0.05)
 
 
 def flat(text):
@@ -121,15 +118,6 @@ class Listener:
         self.heard = len(last)
         print(f"{what}:\n    {heard}", flush=True)
         return heard
-
-
-def press(*keys, delay_ms=12):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", str(delay_ms), *keys],
-                   check=True, timeout=10 + len(keys) * delay_ms / 1000)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", text], check=True, timeout=10)
 
 
 def refuse(heard, *texts):
@@ -255,9 +243,7 @@ def main(command):
     started = []
     try:
         started.append(start_speech_server(home, listener.path))
-        # Fresh settings: the default desktop layout, key echo and all. It runs once a user, so it
-        # replaces any left behind by an earlier run that was cut short.
-        started.append(subprocess.Popen(["orca", "--replace", "--user-prefs",
+        started.append(subprocess.Popen(["/usr/bin/python3", "-c", SCREEN_READER,
                                          os.path.join(home, "orca")],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         listener.step("the screen reader starts", "Screen reader on.", seconds=START_SECONDS)
@@ -270,14 +256,7 @@ def main(command):
         print(f"played-by-ear: FAILED {failure}", file=sys.stderr)
         return 1
     finally:
-        for process in reversed(started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_all(started)
     print("played-by-ear: the whole game was heard as played")
     return 0
 

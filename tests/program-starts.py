@@ -4,22 +4,19 @@ the window, what the window manager offers for it, its icon, a prompt in the pla
 that screen readers can read, and End.
 
 Usage: program-starts.py [LAUNCHER...] TOLVANE_EXECUTABLE
-Needs an X server with a window manager (with-servers.sh --x11 --wm) and a session bus
-(dbus-run-session); program-starts.sh provides both. A launcher (valgrind, say) starts the game in
-the same process, so the window's process id stays the game's.
+Needs an X server with a window manager and a session bus (with-servers.sh --x11 --wm
+--session-bus). A launcher (valgrind, say) starts the game in the same process, so the window's
+process id stays the game's.
 """
 
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-# How many times slower the game runs than on its own, under a launcher such as valgrind.
-TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
-# Nothing the game does takes this long; a check that waits longer has found a fault.
-WAIT_SECONDS = 10 * TIME_SCALE
+from drivers import TIME_SCALE, CheckFailed, output_of, press, wait_for
+
 # German through the environment only, as a desktop session sets it. The character type comes
 # from C.UTF-8, which every system has, so no German glibc locale needs to be generated: Qt takes
 # its locale and languages from these variables, not from glibc.
@@ -35,26 +32,6 @@ GERMAN_SPINS, GERMAN_TEN_SPINS = "Runden", "Runden: 10"
 MOTIF_FUNCTIONS = {1: "all", 2: "resize", 4: "move", 8: "minimize", 16: "maximize", 32: "close"}
 MOTIF_DECORATIONS = {1: "all", 2: "border", 4: "resize handles", 8: "title", 16: "menu",
                      32: "minimize", 64: "maximize"}
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def wait_for(failure, probe, seconds=WAIT_SECONDS):
-    """Returns probe()'s first true result, or fails with `failure` once `seconds` have passed."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"{failure} within {seconds} s")
-        time.sleep(0.1)
-
-
-def output_of(*command):
-    return subprocess.run(command, capture_output=True, text=True, timeout=5).stdout
 
 
 def x_property(window, name):
@@ -203,10 +180,6 @@ def prompt_of(app):
                 item.getRole() == pyatspi.ROLE_TEXT for item in descendants(dialog)):
             return dialog
     return None
-
-
-def press(*keys):
-    output_of("xdotool", "key", "--clearmodifiers", *keys)
 
 
 def check_german_prompt(game, window):

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Usage: with-servers.sh [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland] [--]
-#                        COMMAND [ARG...]
+# Usage: with-servers.sh [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland]
+#                        [--own-home] [--session-bus] [--time-limit SECONDS] [--] COMMAND [ARG...]
 # Runs COMMAND beside servers of its own, so that what it does reaches nothing of the machine's and
 # runs can go side by side; stops them afterwards and exits with the command's status.
 #   --sound    a PulseAudio that plays into a null sink, in a private XDG_RUNTIME_DIR, so that
@@ -10,15 +10,24 @@
 #   --wm       openbox on that X server, as on a player's desktop: offscreen tests cannot see what
 #              the window manager makes of the window (its buttons, its icon)
 #   --wayland  a headless Weston, with Qt on its Wayland platform
+#   --own-home the command in a home of its own (settings, caches, runtime folder), so that nothing
+#              of a user's set-up reaches it and nothing it starts can reach another's; as root it
+#              runs as nobody, with copies of the files it names that nobody could not read (a
+#              Python script with the modules beside it, suppression files in its options and in
+#              the sanitizers'). No sound server reaches it, and its clients start none.
+#   --session-bus  the command on a D-Bus session bus of its own, which also carries the
+#              accessibility bus that screen readers and the game meet on
+#   --time-limit  the command is ended after SECONDS, so that a hang fails with the servers stopped
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland] [--] COMMAND [ARG...]" \
-        >&2
+    echo "usage: $0 [--sound] [--x11 [--wm] [--screen WxHxDEPTH]] [--wayland] [--own-home]" \
+        "[--session-bus] [--time-limit SECONDS] [--] COMMAND [ARG...]" >&2
     exit 2
 }
 
-sound=false x11=false wm=false wayland=false screen=1280x1024x24
+sound=false x11=false wm=false wayland=false screen=1280x1024x24 own_home=false session_bus=false
+time_limit=
 while [ $# -gt 0 ]; do
     case $1 in
         --sound) sound=true ;;
@@ -26,6 +35,9 @@ while [ $# -gt 0 ]; do
         --wm) wm=true ;;
         --screen) [ $# -ge 2 ] || usage; screen=$2; shift ;;
         --wayland) wayland=true ;;
+        --own-home) own_home=true ;;
+        --session-bus) session_bus=true ;;
+        --time-limit) [[ ${2:-} =~ ^[0-9]+$ ]] || usage; time_limit=$2; shift ;;
         --) shift; break ;;
         -*) usage ;;
         *) break ;;
@@ -37,12 +49,15 @@ done
 ! { $x11 && $wayland; } ||
     { echo "with-servers: --x11 and --wayland exclude each other" >&2; exit 2; }
 ! $wm || $x11 || { echo "with-servers: --wm needs --x11" >&2; exit 2; }
+! { $sound && $own_home; } ||
+    { echo "with-servers: --sound and --own-home exclude each other" >&2; exit 2; }
 
 tools=()
 ! $sound || tools+=(pulseaudio pactl)
 ! $x11 || tools+=(Xvfb xprop)
 ! $wm || tools+=(openbox)
 ! $wayland || tools+=(weston)
+! $session_bus || tools+=(dbus-run-session)
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "with-servers: $tool is not installed" >&2; exit 2; }
 done
@@ -151,6 +166,58 @@ if $wayland; then
     unset DISPLAY
 fi
 
+wrappers=()
+[ -z "$time_limit" ] || wrappers+=(timeout -k 5 "$time_limit")
+if $own_home; then
+    home=$workdir/home
+    mkdir -p "$home/runtime"
+    chmod 700 "$home/runtime"
+    echo "autospawn = no" >"$home/pulse-client.conf"
+    if [ "$(id -u)" -eq 0 ]; then
+        as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+        chmod 755 "$workdir"
+        mkdir -m 755 "$workdir/readable"
+        # A copy that nobody can read, of a file nobody cannot; what nobody can read stays.
+        readable() {
+            if [ ! -f "$1" ] || "${as_nobody[@]}" test -r "$1"; then
+                echo "$1"
+                return
+            fi
+            local copy
+            copy=$(mktemp -p "$workdir/readable" -d)/$(basename "$1")
+            cp -p "$1" "$copy"
+            chmod -R a+rX "$(dirname "$copy")"
+            # A script's modules are imported from beside it.
+            [[ $1 != *.py ]] || { cp "$(dirname "$1")"/*.py "$(dirname "$copy")/" &&
+                chmod a+r "$(dirname "$copy")"/*.py; }
+            echo "$copy"
+        }
+        command=()
+        for argument in "$@"; do
+            case $argument in
+                --suppressions=*) command+=("--suppressions=$(readable "${argument#*=}")") ;;
+                *) command+=("$(readable "$argument")") ;;
+            esac
+        done
+        set -- "${command[@]}"
+        for variable in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+            [ -n "${!variable:-}" ] || continue
+            IFS=: read -ra options <<<"${!variable}"
+            for i in "${!options[@]}"; do
+                [[ ${options[$i]} != suppressions=* ]] ||
+                    options[$i]=suppressions=$(readable "${options[$i]#suppressions=}")
+            done
+            export "$variable=$(IFS=:; echo "${options[*]}")"
+        done
+        chown -R 65534:65534 "$home"
+        wrappers+=("${as_nobody[@]}")
+    fi
+    wrappers+=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime"
+        PULSE_CLIENTCONFIG="$home/pulse-client.conf")
+fi
+! $session_bus || wrappers+=(dbus-run-session --)
+
 status=0
-"$@" || status=$?
+"${wrappers[@]}" "$@" || status=$?
 exit "$status"
