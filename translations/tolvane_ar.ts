@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Spins</source>
-        <translation>مرات التدوير</translation>
+        <translation>الدورات</translation>
     </message>
     <message>
         <source>Win percentage</source>
