@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation>4.  اربح ⁦$500⁩ إذا طابقت Tolvane.  وإلا تخسر ⁦$1⁩.</translation>
+        <translation>4.  اربح ⁦$500⁩ إذا طابقت Tolvane.  وإلا فستخسر ⁦$1⁩.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
