@@ -183,8 +183,8 @@ Qt&apos;s own options, such as -platform or -style, are taken too.
         <translation>الاستخدام: tolvane [خيار]
 اختر رقمًا ومبلغًا ثم دوِّر: التطابق يربح، والإخفاق يكلّف $1.
 
-  -h, --help     اعرض هذه المساعدة واخرج
-  -v, --version  اعرض الإصدار واخرج
+  -h, --help     عرض هذه المساعدة والخروج
+  -v, --version  عرض الإصدار والخروج
 
 تُقبل أيضًا خيارات Qt نفسها، مثل -platform أو -style.
 </translation>
