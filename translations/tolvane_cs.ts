@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation>3.  Stiskni tlačítko &quot;Točit a hraj.</translation>
+        <translation>3.  Pro hru stiskni tlačítko &quot;Točit.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
