@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Drawn number</source>
-        <translation>Випале число</translation>
+        <translation>Число, що випало</translation>
     </message>
     <message>
         <source>Wins</source>
