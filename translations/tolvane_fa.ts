@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>بازنشانی: شمارنده‌ها و خانه‌ها پاک شدند؛ عدد و پولتان سر جایش می‌ماند.</translation>
+        <translation>بازنشانی: شمارنده‌ها و خانه‌ها پاک شدند؛ عدد و پولتان سر جایشان می‌مانند.</translation>
     </message>
 </context>
 <context>
