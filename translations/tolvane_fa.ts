@@ -180,7 +180,7 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation>کاربرد: tolvane [گزینه]
+        <translation>طرز استفاده: tolvane [گزینه]
 یک عدد و یک مبلغ انتخاب کنید و بچرخانید: جور شدن پول می‌دهد و جور نشدن $1 هزینه دارد.
 
   -h, --help     نمایش این راهنما و خروج
