@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation>4.  اربح ⁦$500⁩ إذا طابقت Tolvane.  وإلا تخسر ⁦$1⁩.</translation>
+        <translation>4.  اربح ⁦$500⁩ إذا طابقت Tolvane.  وإلا فستخسر ⁦$1⁩.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Spins</source>
-        <translation>مرات التدوير</translation>
+        <translation>الدورات</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -183,8 +183,8 @@ Qt&apos;s own options, such as -platform or -style, are taken too.
         <translation>الاستخدام: tolvane [خيار]
 اختر رقمًا ومبلغًا ثم دوِّر: التطابق يربح، والإخفاق يكلّف $1.
 
-  -h, --help     اعرض هذه المساعدة واخرج
-  -v, --version  اعرض الإصدار واخرج
+  -h, --help     عرض هذه المساعدة والخروج
+  -v, --version  عرض الإصدار والخروج
 
 تُقبل أيضًا خيارات Qt نفسها، مثل -platform أو -style.
 </translation>

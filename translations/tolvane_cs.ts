@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1, shoda! Vyhráváš. Výhry: %2. Zbývá peněz: %3.</translation>
+        <translation>%1, shoda! Vyhráváš. Výhry: %2. Zbývající peníze: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation>%1, bez shody. Zbývá peněz: %2.</translation>
+        <translation>%1, bez shody. Zbývající peníze: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation>3.  Stiskni tlačítko &quot;Točit a hraj.</translation>
+        <translation>3.  Pro hru stiskni tlačítko &quot;Točit.</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>

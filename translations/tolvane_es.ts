@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation>%1, sin acierto. Dinero restante: %2.</translation>
+        <translation>%1, no has acertado. Dinero restante: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>Reiniciar: se borran los contadores y las casillas; tu número y tu dinero se conservan.</translation>
+        <translation>Reiniciado: se han borrado los contadores y las casillas; tu número y tu dinero se conservan.</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>بازنشانی: شمارنده‌ها و خانه‌ها پاک شدند؛ عدد و پولتان سر جایش می‌ماند.</translation>
+        <translation>بازنشانی: شمارنده‌ها و خانه‌ها پاک شدند؛ عدد و پولتان سر جایشان می‌مانند.</translation>
     </message>
 </context>
 <context>
@@ -180,7 +180,7 @@ Pick a number and a stake, then spin: a match pays, a miss costs $1.
 
 Qt&apos;s own options, such as -platform or -style, are taken too.
 </source>
-        <translation>کاربرد: tolvane [گزینه]
+        <translation>طرز استفاده: tolvane [گزینه]
 یک عدد و یک مبلغ انتخاب کنید و بچرخانید: جور شدن پول می‌دهد و جور نشدن $1 هزینه دارد.
 
   -h, --help     نمایش این راهنما و خروج

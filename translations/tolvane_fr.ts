@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation>&amp;Nombre</translation>
+        <translation>Saisir le &amp;nombre</translation>
     </message>
     <message>
         <source>Game status</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation>1.  Appuyez sur le bouton &quot;nombre&quot; et saisissez votre tolvane à 3 chiffres.</translation>
+        <translation>1.  Appuyez sur le bouton &quot;saisir le nombre&quot; et saisissez votre tolvane à 3 chiffres.</translation>
     </message>
     <message>
         <source>Drawn number</source>

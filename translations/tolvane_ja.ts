@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation>「%1」は数字ではありません。</translation>
+        <translation>「%1」は数値ではありません。</translation>
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Amount: %1.</source>
-        <translation>金額：%1。</translation>
+        <translation>賭け金：%1。</translation>
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>Opnieuw: de tellers en vakken zijn leeggemaakt; je getal en je geld blijven bewaard.</translation>
+        <translation>Opnieuw begonnen: de tellers en vakken zijn leeggemaakt; je getal en je geld blijven bewaard.</translation>
     </message>
 </context>
 <context>

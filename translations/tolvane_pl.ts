@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1, trafienie! Wygrywasz. Wygrane: %2. Pozostało pieniędzy: %3.</translation>
+        <translation>%1, trafienie! Wygrywasz. Wygrane: %2. Pozostałe pieniądze: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation>%1, pudło. Pozostało pieniędzy: %2.</translation>
+        <translation>%1, pudło. Pozostałe pieniądze: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>

@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1 — совпадение! Вы выиграли. Побед: %2. Осталось денег: %3.</translation>
+        <translation>%1 — совпадение! Вы выиграли. Побед: %2. Остаток денег: %3.</translation>
     </message>
     <message>
         <source>%1, no match. Money left: %2.</source>
-        <translation>%1 — не совпало. Осталось денег: %2.</translation>
+        <translation>%1 — не совпало. Остаток денег: %2.</translation>
     </message>
     <message>
         <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation>&amp;Число</translation>
+        <translation>Ввести &amp;число</translation>
     </message>
     <message>
         <source>Game status</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation>1.  Нажмите кнопку &quot;число&quot; и введите своё трёхзначное tolvane.</translation>
+        <translation>1.  Нажмите кнопку &quot;ввести число&quot; и введите своё трёхзначное tolvane.</translation>
     </message>
     <message>
         <source>Drawn number</source>

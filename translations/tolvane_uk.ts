@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Enter &amp;Number</source>
-        <translation>&amp;Число</translation>
+        <translation>Ввести &amp;число</translation>
     </message>
     <message>
         <source>Game status</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation>1.  Натисніть кнопку &quot;число&quot; і введіть своє тризначне tolvane.</translation>
+        <translation>1.  Натисніть кнопку &quot;ввести число&quot; і введіть своє тризначне tolvane.</translation>
     </message>
     <message>
         <source>Drawn number</source>
-        <translation>Випале число</translation>
+        <translation>Число, що випало</translation>
     </message>
     <message>
         <source>Wins</source>
