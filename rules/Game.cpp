@@ -18,14 +18,15 @@ QString refusal(QStringView typed, Entry::Problem problem, const NumberCaptions 
     QString quoted = typed.trimmed().toString();
     if (quoted.size() > QuotedEntryLength)
         quoted = quoted.left(QuotedEntryLength) + u'…';
+    quoted = captions.inText(quoted);
     const QString what = problem == Entry::Problem::Empty ? Game::tr("Nothing was entered.")
                          : problem == Entry::Problem::OutOfRange
                              ? Game::tr("“%1” is out of range.").arg(quoted)
                              : Game::tr("“%1” is not a number.").arg(quoted);
     return what + u"\n\n"_s +
            Game::tr("Please enter a whole number from %1 to %2.")
-               .arg(captions.wholeNumber(std::numeric_limits<qint16>::min()),
-                    captions.wholeNumber(std::numeric_limits<qint16>::max()));
+               .arg(captions.wholeNumberInText(std::numeric_limits<qint16>::min()),
+                    captions.wholeNumberInText(std::numeric_limits<qint16>::max()));
 }
 
 } // namespace
@@ -57,10 +58,11 @@ std::optional<QString> Game::enterNumber(QStringView typed)
     if (entry.problem != Entry::Problem::None)
         return refusal(typed, entry.problem, m_captions);
     m_record.Tolvane = entry.value;
+    m_numberEntered = true;
     m_view.setCaption(Field::lblNumberEntered, m_captions.wholeNumber(m_record.Tolvane));
     m_view.focusAmountButton();
     if (m_view.isHeard())
-        m_view.announce(tr("Your number: %1.").arg(m_captions.wholeNumber(m_record.Tolvane)));
+        m_view.announce(yourNumberSaid());
     return std::nullopt;
 }
 
@@ -70,10 +72,11 @@ std::optional<QString> Game::enterAmount(QStringView typed)
     if (entry.problem != Entry::Problem::None)
         return refusal(typed, entry.problem, m_captions);
     m_record.Amount = entry.value;
+    m_amountEntered = entry.value;
     // The money-left box catches up only on the next spin.
     m_view.setCaption(Field::lblAmountEntered, m_captions.wholeNumber(m_record.Amount));
     if (m_view.isHeard())
-        m_view.announce(tr("Amount: %1.").arg(m_captions.wholeNumber(m_record.Amount)));
+        m_view.announce(amountEnteredSaid());
     return std::nullopt;
 }
 
@@ -110,15 +113,21 @@ void Game::spin()
 
     if (!m_view.isHeard())
         return;
-    // The draw first, as the next spin may cut the rest off.
+    // The draw first, as the next spin may cut the rest off. Announcements are worded for the ear:
+    // screen readers speak a colon or a semicolon as a word.
     const QString drawnNumber = m_captions.wholeNumber(drawn);
-    const QString moneyLeft = m_captions.wholeNumber(m_record.Amount);
-    QString said = matched ? tr("%1, a match! You win. Wins: %2. Money left: %3.")
-                                 .arg(drawnNumber, m_captions.wholeNumber(m_record.Wins), moneyLeft)
-                           : tr("%1, no match. Money left: %2.").arg(drawnNumber, moneyLeft);
+    QStringList said;
+    if (matched) {
+        //: Said to a screen reader after a spin; %1 is the number drawn
+        said << tr("%1, a match! You win.").arg(drawnNumber) << winsSaid();
+    } else {
+        //: Said to a screen reader after a spin; %1 is the number drawn
+        said << tr("%1, no match.").arg(drawnNumber);
+    }
+    said << moneyLeftSaid();
     if (gameOverAppears)
-        said += u' ' + m_gameOverMessage;
-    m_view.announce(said);
+        said << m_gameOverMessage;
+    m_view.announce(said.join(u' '));
 }
 
 void Game::reset()
@@ -135,7 +144,52 @@ void Game::reset()
     m_view.setCaption(Field::lblNumberEntered, QString());
     if (m_view.isHeard())
         m_view.announce(
-            tr("Reset: the counters and boxes are cleared; your number and money are kept."));
+            tr("Reset. The counters and boxes are cleared. Your number and money are kept."));
+}
+
+void Game::tellWhereTheGameStands()
+{
+    if (!m_view.isHeard())
+        return;
+    QStringList said;
+    //: Said to a screen reader before any number is entered; %1 is the number played then
+    said << (m_numberEntered ? yourNumberSaid()
+                             : tr("No number entered, so you play %1.")
+                                   .arg(m_captions.wholeNumberInText(m_record.Tolvane)));
+    //: Said to a screen reader before any amount is entered
+    said << (m_amountEntered ? amountEnteredSaid() : tr("No amount entered."));
+    said << moneyLeftSaid();
+    //: Said to a screen reader; %1 is how many spins were played
+    said << tr("Spins, %1.").arg(m_captions.wholeNumberInText(m_record.Spins)) << winsSaid();
+    //: Said to a screen reader; %1 is the share of spins won, with one decimal
+    said << tr("%1 percent of spins won.").arg(m_captions.winShare(m_record.Wins, m_record.Spins));
+    if (m_gameOverShowing)
+        said << m_gameOverMessage;
+    m_view.announce(said.join(u' '));
+}
+
+QString Game::yourNumberSaid() const
+{
+    //: Said to a screen reader; %1 is the number the player plays
+    return tr("Your number, %1.").arg(m_captions.wholeNumberInText(m_record.Tolvane));
+}
+
+QString Game::amountEnteredSaid() const
+{
+    //: Said to a screen reader; %1 is the amount last entered
+    return tr("Amount entered, %1.").arg(m_captions.wholeNumberInText(*m_amountEntered));
+}
+
+QString Game::moneyLeftSaid() const
+{
+    //: Said to a screen reader; %1 is the money left
+    return tr("Money left, %1.").arg(m_captions.wholeNumberInText(m_record.Amount));
+}
+
+QString Game::winsSaid() const
+{
+    //: Said to a screen reader; %1 is how many spins matched
+    return tr("Wins, %1.").arg(m_captions.wholeNumberInText(m_record.Wins));
 }
 
 void Game::showCountersAtZero()

@@ -55,9 +55,17 @@ public:
     std::optional<QString> enterAmount(QStringView typed);
     void spin();
     void reset();
+    // Tells a listener where the game stands, as a sighted player sees it at a glance: the number
+    // played, the amount entered, the money left, the counters and the game-over message.
+    void tellWhereTheGameStands();
 
 private:
     void showCountersAtZero();
+    // Pieces of what a listener is told, each a sentence.
+    QString yourNumberSaid() const;
+    QString amountEnteredSaid() const;
+    QString moneyLeftSaid() const;
+    QString winsSaid() const;
 
     GameView &m_view;
     RandomSource &m_random;
@@ -66,4 +74,6 @@ private:
     QString m_gameOverMessage; // in the player's language, worded once
     GameRecord m_record;
     bool m_gameOverShowing = false; // the message is up, so a listener has heard it
+    bool m_numberEntered = false;
+    std::optional<qint64> m_amountEntered;
 };

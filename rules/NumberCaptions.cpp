@@ -7,7 +7,9 @@
 
 NumberCaptions::NumberCaptions(const QLocale &locale)
     : m_decimalPoint(locale.decimalPoint()), m_wins(counter(tr("Wins: %1"))),
-      m_spins(counter(tr("Spins: %1")))
+      m_spins(counter(tr("Spins: %1"))),
+      // Which way the player's language reads, as its translation tells Qt.
+      m_rightToLeft(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == u"RTL")
 {}
 
 NumberCaptions::Counter NumberCaptions::counter(const QString &translated)
@@ -23,6 +25,23 @@ QString NumberCaptions::wholeNumber(qint64 value) const
     return QString::number(value);
 }
 
+QString NumberCaptions::wholeNumberInText(qint64 value) const
+{
+    return inText(wholeNumber(value));
+}
+
+QString NumberCaptions::inText(const QString &caption) const
+{
+    return m_rightToLeft ? signKeptInFront(caption) : caption;
+}
+
+QString NumberCaptions::signKeptInFront(const QString &caption)
+{
+    // Amid letters written right to left, Qt 6.4 draws a number's minus sign after it even inside
+    // a left-to-right isolate; a left-to-right mark in front holds it there.
+    return caption.startsWith(u'-') ? QChar(0x200E) + caption : caption;
+}
+
 QString NumberCaptions::winsCounter(qint64 wins) const
 {
     return m_wins.before % wholeNumber(wins) % m_wins.after;
@@ -35,7 +54,12 @@ QString NumberCaptions::spinsCounter(qint64 spins) const
 
 QString NumberCaptions::winPercentage(qint64 wins, qint64 spins) const
 {
+    return winShare(wins, spins) % u'%';
+}
+
+QString NumberCaptions::winShare(qint64 wins, qint64 spins) const
+{
     // Counted in tenths of a percent, so that only whole numbers need writing out.
     const qint64 tenths = spins > 0 ? std::llround(1000.0 * double(wins) / double(spins)) : 0;
-    return wholeNumber(tenths / 10) % m_decimalPoint % QChar(char16_t(u'0' + tenths % 10)) % u'%';
+    return wholeNumber(tenths / 10) % m_decimalPoint % QChar(char16_t(u'0' + tenths % 10));
 }

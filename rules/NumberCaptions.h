@@ -16,12 +16,20 @@ public:
     explicit NumberCaptions(const QLocale &locale);
 
     QString wholeNumber(qint64 value) const;
+    // A whole number as it stands inside a sentence of the player's language: in one written right
+    // to left it keeps its minus sign in front, as in its box.
+    QString wholeNumberInText(qint64 value) const;
+    QString inText(const QString &caption) const;
+    // A caption that keeps its minus sign in front amid letters written right to left.
+    static QString signKeptInFront(const QString &caption);
     // "Wins: 3"
     QString winsCounter(qint64 wins) const;
     // "Spins: 12"
     QString spinsCounter(qint64 spins) const;
     // Share of spins won with one decimal and a percent sign, "33.3%"; "0.0%" before any spin.
     QString winPercentage(qint64 wins, qint64 spins) const;
+    // The share of spins won without its percent sign, "33.3", for a sentence that says "percent".
+    QString winShare(qint64 wins, qint64 spins) const;
 
 private:
     // A counter's words in the player's language, split once around its number, so that a spin
@@ -34,6 +42,7 @@ private:
     static Counter counter(const QString &translated);
 
     QString m_decimalPoint;
+    bool m_rightToLeft;
     Counter m_wins;
     Counter m_spins;
 };

@@ -5,6 +5,7 @@
 #include "ScriptedRandom.h"
 #include "Translations.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
@@ -95,6 +96,35 @@ struct ShownWindow : GameWindow
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the window never became active again");
+    }
+};
+
+// Hears what the game announces as a screen reader does, in process: the name of the announcer each
+// time it appears, which is when screen readers read a notification. Only where a screen reader's
+// bus is up (QAccessible::isActive()) does the game word its announcements at all.
+class ListeningScreenReader
+{
+public:
+    ListeningScreenReader() { QAccessible::installUpdateHandler(&record); }
+    ~ListeningScreenReader()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        heard().clear();
+    }
+    ListeningScreenReader(const ListeningScreenReader &) = delete;
+    ListeningScreenReader &operator=(const ListeningScreenReader &) = delete;
+
+    static QStringList &heard()
+    {
+        static QStringList said;
+        return said;
+    }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::ObjectShow && qobject_cast<Announcer *>(event->object()))
+            heard() << event->accessibleInterface()->text(QAccessible::Name);
     }
 };
 

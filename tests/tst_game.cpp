@@ -65,6 +65,8 @@ private slots:
     void aListenerHearsEverySpin();
     void aListenerHearsWhatWasStoredAndWhatResetKept();
     void withoutAListenerNothingIsWorded();
+    void aListenerAskingHearsWhereTheGameStands_data();
+    void aListenerAskingHearsWhereTheGameStands();
 };
 
 // The generator is seeded once at start, and the start writes the counters at zero, nothing else.
@@ -383,15 +385,15 @@ void GameTest::aListenerHearsEverySpin_data()
     QTest::addColumn<QStringList>("heard");
 
     QTest::newRow("a miss") << u"500"_s << QList{12}
-                            << QStringList{u"12, no match. Money left: 499."_s};
+                            << QStringList{u"12, no match. Money left, 499."_s};
     QTest::newRow("a match") << u"500"_s << QList{7}
-                             << QStringList{u"7, a match! You win. Wins: 1. Money left: 999."_s};
+                             << QStringList{u"7, a match! You win. Wins, 1. Money left, 999."_s};
     QTest::newRow("game over once, when it appears")
         << u"2"_s << QList{1, 2, 3, 7}
-        << QStringList{u"1, no match. Money left: 1."_s,
-                       u"2, no match. Money left: 0. "_s + GameOverText,
-                       u"3, no match. Money left: -1."_s,
-                       u"7, a match! You win. Wins: 1. Money left: 498."_s};
+        << QStringList{u"1, no match. Money left, 1."_s,
+                       u"2, no match. Money left, 0. "_s + GameOverText,
+                       u"3, no match. Money left, -1."_s,
+                       u"7, a match! You win. Wins, 1. Money left, 498."_s};
 }
 
 // After each spin a listener hears the draw, whether it matched, the wins on a match and the money
@@ -421,11 +423,11 @@ void GameTest::aListenerHearsWhatWasStoredAndWhatResetKept()
     t.game.reset();
     t.spin({4});
     QCOMPARE(t.view.announcements,
-             QStringList({u"Your number: 7."_s, u"Amount: 1."_s,
-                          u"3, no match. Money left: 0. "_s + GameOverText,
-                          u"Reset: the counters and boxes are cleared; your number and money are "
+             QStringList({u"Your number, 7."_s, u"Amount entered, 1."_s,
+                          u"3, no match. Money left, 0. "_s + GameOverText,
+                          u"Reset. The counters and boxes are cleared. Your number and money are "
                           u"kept."_s,
-                          u"4, no match. Money left: -1. "_s + GameOverText}));
+                          u"4, no match. Money left, -1. "_s + GameOverText}));
 }
 
 // Without a screen reader nothing is announced, so that no spin pays for words no one hears.
@@ -435,7 +437,60 @@ void GameTest::withoutAListenerNothingIsWorded()
     t.enter(u"7"_s, u"1"_s);
     t.spin({3, 7});
     t.game.reset();
+    t.game.tellWhereTheGameStands();
     QVERIFY(t.view.announcements.isEmpty());
+}
+
+void GameTest::aListenerAskingHearsWhereTheGameStands_data()
+{
+    QTest::addColumn<QString>("number"); // entered before the spins; none if null
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<bool>("reset"); // after the spins
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("a fresh game")
+        << QString() << QString() << QList<int>() << false
+        << u"No number entered, so you play 0. No amount entered. Money left, 0. Spins, 0. "
+           u"Wins, 0. 0.0 percent of spins won."_s;
+    QTest::newRow("after spins")
+        << u"7"_s << u"500"_s << QList{12, 7, 3} << false
+        << u"Your number, 7. Amount entered, 500. Money left, 997. Spins, 3. Wins, 1. 33.3 "
+           u"percent of spins won."_s;
+    QTest::newRow("with the game-over message showing")
+        << u"7"_s << u"1"_s << QList{12, 3} << false
+        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 2. Wins, 0. 0.0 "
+           u"percent of spins won. "_s +
+               GameOverText;
+    QTest::newRow("after a reset, which keeps the number and money")
+        << u"7"_s << u"1"_s << QList{12, 3} << true
+        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 0. Wins, 0. 0.0 "
+           u"percent of spins won."_s;
+}
+
+// Asked, a listener hears where the game stands, in one announcement: the number played, the
+// amount entered, the money left, the spins, the wins, the share won and the game-over message
+// while it shows; and nothing on the window changes.
+void GameTest::aListenerAskingHearsWhereTheGameStands()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, amount);
+    QFETCH(QList<int>, draws);
+    QFETCH(bool, reset);
+
+    GameOnFakeWindow t;
+    t.view.heard = true;
+    if (!number.isNull())
+        t.enter(number, amount);
+    t.spin(draws);
+    if (reset)
+        t.game.reset();
+    t.view.announcements.clear();
+    const QStringList shown = t.view.log;
+    t.game.tellWhereTheGameStands();
+    QCOMPARE(t.view.announcements.size(), 1);
+    QTEST(t.view.announcements.front(), "heard");
+    QCOMPARE(t.view.log.size(), shown.size() + 1);
 }
 
 QTEST_GUILESS_MAIN(GameTest)

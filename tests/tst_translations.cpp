@@ -1,18 +1,64 @@
 #include "Translations.h"
 #include "WindowDriver.h"
 
+#include "Game.h"
 #include "Layout.h"
+#include "RecordingView.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether every negative number in a text read from the right is drawn with its minus sign in
+// front, at its left, as in the boxes: "-32768", never "32768-".
+bool signsDrawnInFront(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    static const QRegularExpression negative(u"-\\d"_s);
+    bool found = false;
+    for (const QRegularExpressionMatch &number : negative.globalMatch(text)) {
+        found = true;
+        const int minus = number.capturedStart();
+        if (line.cursorToX(minus) >= line.cursorToX(minus + 1))
+            return false;
+    }
+    return found;
+}
+
+// Where a label's text is drawn: the pixels inside its frame that differ from its background.
+QRect inkOf(QLabel *label)
+{
+    const QImage shown = label->grab().toImage();
+    const QRect inside = label->contentsRect();
+    const QRgb background = label->palette().color(QPalette::Window).rgb();
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (shown.pixel(x * shown.width() / label->width(),
+                            y * shown.height() / label->height()) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
 
 class TranslationsTest : public QObject
 {
@@ -25,6 +71,8 @@ private slots:
     void rightToLeftLanguagesMirrorTheWindow();
     void everyLanguageKeepsItsAccessKeysApartAndWorking_data();
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
+    void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
+    void everyAnnouncementIsWordsOnlyInEveryLanguage();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
 };
@@ -99,6 +147,60 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
     });
     QCOMPARE(directions, QList({Qt::RightToLeft, Qt::RightToLeft}));
     QVERIFY2(warning.contains(u"-32768"_s) && warning.contains(u"32767"_s), qPrintable(warning));
+    QVERIFY2(signsDrawnInFront(warning, w.form.font()), qPrintable(warning));
+
+    // A miss with no money: every box shows a number, the money below zero.
+    w.random.draws = {5};
+    w.click("cmdSpin");
+    for (const char *field : {"Label1", "lblAmountLeft", "lblPercentage", "lblSpins"}) {
+        const QRect ink = inkOf(w.child<QLabel>(field));
+        const QRect box = w.child<QLabel>(field)->contentsRect();
+        QVERIFY2(!ink.isNull() && box.right() - ink.right() < ink.left() - box.left(), field);
+    }
+    auto *moneyLeft = w.child<QLabel>("lblAmountLeft");
+    QCOMPARE(moneyLeft->text(), u"-1"_s);
+    const QString name = QAccessible::queryAccessibleInterface(moneyLeft)->text(QAccessible::Name);
+    QVERIFY2(signsDrawnInFront(name, w.form.font()), qPrintable(name));
+}
+
+void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1()) << language;
+}
+
+// What the game tells a screen reader is said as words only, in every language: at a screen
+// reader's default settings a colon, a semicolon, a dash, quotes, brackets or a sign such as % or
+// $ are spoken as words ("Money left colon"). A minus sign before a number is read as "minus".
+void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    RecordingView view;
+    view.heard = true;
+    ScriptedRandom random;
+    Game game(view, random, QLocale(language));
+    game.start();
+    game.tellWhereTheGameStands();
+    QVERIFY(!game.enterNumber(u"7"));
+    QVERIFY(!game.enterAmount(u"1"));
+    random.draws = {7, 12, 12, 12};
+    for (int i = 0; i < 4; ++i)
+        game.spin();
+    game.tellWhereTheGameStands();
+    game.reset();
+
+    // Spoken aloud at the default level of screen readers, in every script.
+    static const QRegularExpression spoken(
+        u"[:;\"()\\[\\]{}<>|\\\\_`~#$%&*+/=@^\u2010-\u2015\u2018\u201A\u201C-\u201E\u00AB\u00BB"
+        u"\u2026\uFF1A\uFF1B\u061B]|-(?!\\d)"_s);
+    QCOMPARE(view.announcements.size(), 9);
+    for (const QString &said : std::as_const(view.announcements)) {
+        const QRegularExpressionMatch found = spoken.match(said);
+        QVERIFY2(!found.hasMatch(),
+                 qPrintable(u"“%1” is said in “%2”"_s.arg(found.captured(), said)));
+    }
 }
 
 void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()

@@ -47,6 +47,8 @@ private slots:
     void controlsStayPutWhenTheWindowIsResized();
     void screenReadersHearWhatEachFieldShows_data();
     void screenReadersHearWhatEachFieldShows();
+    void everyAnnouncementIsHeardAsItAppears();
+    void f2TellsAListenerWhereTheGameStands();
     void endClosesTheWindow();
     void everyCaptionShowsWholeInsideTheWindow_data();
     void everyCaptionShowsWholeInsideTheWindow();
@@ -496,6 +498,65 @@ void WindowTest::screenReadersHearWhatEachFieldShows()
     QTEST(field->text(QAccessible::Name), "name");
     if (!description.isNull())
         QCOMPARE(field->text(QAccessible::Description), description);
+}
+
+// A screen reader hears every announcement as it appears, each spin's after the one before, not
+// only the first.
+void WindowTest::everyAnnouncementIsHeardAsItAppears()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("no screen reader's bus offscreen: the test runs on X11 with accessibility on");
+    // The accessibility bus is found over the session bus, a moment after the start.
+    QTRY_VERIFY(QAccessible::isActive());
+    const ListeningScreenReader listener;
+    ShownWindow w;
+    w.random.draws = {12, 13, 13};
+    for (int i = 0; i < 3; ++i)
+        w.click("cmdSpin");
+    QCOMPARE(listener.heard(),
+             QStringList({u"12, no match. Money left, -1. You are out of money! "
+                          u"Game Over! Press Reset to begin a new game."_s,
+                          u"13, no match. Money left, -2."_s, u"13, no match. Money left, -3."_s}));
+}
+
+// F2 tells a listener where the game stands, whichever control has the focus, without moving it
+// or changing anything on screen; in an open prompt it does nothing.
+void WindowTest::f2TellsAListenerWhereTheGameStands()
+{
+    const ListeningScreenReader listener;
+    ShownWindow w;
+    w.click("cmdEnterNumber");
+    answerPrompt(u"7"_s);
+    w.reactivate();
+    w.random.draws = {12, 7};
+    w.click("cmdSpin");
+    w.click("cmdSpin");
+    const QImage shown = w.form.grab().toImage();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    listener.heard().clear();
+
+    QTest::keyClick(&w.form, Qt::Key_F2);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(w.form.grab().toImage(), shown);
+    if (!QAccessible::isActive()) {
+        // No one listens, so nothing is worded.
+        QVERIFY(listener.heard().isEmpty());
+        return;
+    }
+    // The first spin took the money below zero, and the message stays after the match.
+    const QString standing = u"Your number, 7. No amount entered. Money left, 498. Spins, 2. "
+                             u"Wins, 1. 50.0 percent of spins won. You are out of money! Game "
+                             u"Over! Press Reset to begin a new game."_s;
+    QCOMPARE(listener.heard(), QStringList(standing));
+    w.child("cmdReset")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(listener.heard(), QStringList({standing, standing}));
+
+    w.click("cmdAmount");
+    QTest::keyClick(openDialog<QInputDialog>()->findChild<QLineEdit *>(), Qt::Key_F2);
+    answerPrompt(std::nullopt);
+    QCOMPARE(listener.heard().size(), 2);
 }
 
 // End closes the only window, which ends the program's event loop.

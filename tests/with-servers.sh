@@ -57,7 +57,7 @@ tools=()
 ! $x11 || tools+=(Xvfb xprop)
 ! $wm || tools+=(openbox)
 ! $wayland || tools+=(weston)
-! $session_bus || tools+=(dbus-run-session)
+! $session_bus || tools+=(dbus-run-session dbus-send)
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "with-servers: $tool is not installed" >&2; exit 2; }
 done
@@ -216,7 +216,10 @@ if $own_home; then
         XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime"
         PULSE_CLIENTCONFIG="$home/pulse-client.conf")
 fi
-! $session_bus || wrappers+=(dbus-run-session --)
+# The accessibility bus is started on it at once, as a desktop session does, for Qt only looks for
+# one that is already there.
+! $session_bus || wrappers+=(dbus-run-session -- bash -c 'dbus-send --session --print-reply \
+    --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null && exec "$@"' with-a11y)
 
 status=0
 "${wrappers[@]}" "$@" || status=$?

@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>ظهر رقمك</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>اضغط F2 لسماع حالة اللعبة.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>أدخل المبلغ الذي تريد المراهنة به</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>رقمك: ⁦%1⁩.</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>⁦%1⁩، تطابق! لقد ربحت.</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>المبلغ: ⁦%1⁩.</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>⁦%1⁩، لا تطابق.</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>⁦%1⁩، تطابق! لقد ربحت. مرات الفوز: ⁦%2⁩. المال المتبقي: ⁦%3⁩.</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>تصفير. مُسحت العدادات والخانات. يبقى رقمك ومالك كما هما.</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>⁦%1⁩، لا تطابق. المال المتبقي: ⁦%2⁩.</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>لم تُدخل رقمًا، لذا تلعب بالرقم ⁦%1⁩.</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>تصفير: مُسحت العدادات والخانات، ويبقى رقمك ومالك كما هما.</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>لم تُدخل مبلغًا.</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>الدورات، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>ربحت في ⁦%1⁩ بالمئة من الدورات.</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>رقمك، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>المبلغ المُدخل، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>المال المتبقي، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>مرات الفوز، ⁦%1⁩.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>Deine Zahl wurde gezogen</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>Drücke F2, um den Spielstand zu hören.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>Gib den Betrag ein, den du setzen willst</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>Deine Zahl: %1.</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, Volltreffer! Du gewinnst.</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>Betrag: %1.</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, kein Treffer.</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1 – Volltreffer! Du gewinnst. Treffer: %2. Guthaben: %3.</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>Zurückgesetzt. Die Zähler und Felder sind geleert. Deine Zahl und dein Geld bleiben erhalten.</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>%1, kein Treffer. Guthaben: %2.</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>Keine Zahl eingegeben, also spielst du mit %1.</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>Zurückgesetzt: Die Zähler und Felder sind geleert; deine Zahl und dein Geld bleiben erhalten.</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>Kein Betrag eingegeben.</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>Runden, %1.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>%1 Prozent der Runden gewonnen.</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>Deine Zahl, %1.</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>Gesetzter Betrag, %1.</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>Guthaben, %1.</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>Treffer, %1.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>Ha salido tu número</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>Pulsa F2 para oír el estado de la partida.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>Introduce la cantidad que quieres apostar</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>Tu número: %1.</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, ¡acierto! Ganas.</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>Apuesta: %1.</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, no has acertado.</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1, ¡acierto! Ganas. Aciertos: %2. Dinero restante: %3.</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>Reiniciado. Se han borrado los contadores y las casillas. Tu número y tu dinero se conservan.</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>%1, no has acertado. Dinero restante: %2.</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>No has introducido ningún número, así que juegas con el %1.</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>Reiniciado: se han borrado los contadores y las casillas; tu número y tu dinero se conservan.</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>No has introducido ninguna cantidad.</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>Tiradas, %1.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>Has acertado en el %1 por ciento de las tiradas.</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>Tu número, %1.</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>Cantidad apostada, %1.</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>Dinero restante, %1.</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>Aciertos, %1.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>عدد شما درآمد</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>برای شنیدن وضعیت بازی F2 را بزنید.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>مبلغی را که می‌خواهید رویش شرط ببندید وارد کنید</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>عدد شما: ⁦%1⁩.</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>⁦%1⁩، جور شد! بردید.</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>مبلغ: ⁦%1⁩.</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>⁦%1⁩، جور نشد.</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>⁦%1⁩، جور شد! بردید. بردها: ⁦%2⁩. پول باقی‌مانده: ⁦%3⁩.</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>بازنشانی. شمارنده‌ها و خانه‌ها پاک شدند. عدد و پولتان سر جایشان می‌مانند.</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>⁦%1⁩، جور نشد. پول باقی‌مانده: ⁦%2⁩.</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>عددی وارد نشده است، پس با ⁦%1⁩ بازی می‌کنید.</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>بازنشانی: شمارنده‌ها و خانه‌ها پاک شدند؛ عدد و پولتان سر جایشان می‌مانند.</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>مبلغی وارد نشده است.</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>چرخش‌ها، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>در ⁦%1⁩ درصد چرخش‌ها بردید.</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>عدد شما، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>مبلغ واردشده، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>پول باقی‌مانده، ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>بردها، ⁦%1⁩.</translation>
     </message>
 </context>
 <context>

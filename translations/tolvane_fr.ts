@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>Votre nombre est sorti</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>Appuyez sur F2 pour entendre l&apos;état du jeu.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>Saisissez la somme que vous voulez miser</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>Votre nombre&#xa0;: %1.</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, c&apos;est le bon&#xa0;! Vous gagnez.</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>Mise&#xa0;: %1.</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, raté.</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1, c&apos;est le bon&#xa0;! Vous gagnez. Tours gagnés&#xa0;: %2. Argent restant&#xa0;: %3.</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>Réinitialisation. Les compteurs et les cases sont effacés. Votre nombre et votre argent sont conservés.</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>%1, raté. Argent restant&#xa0;: %2.</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>Aucun nombre saisi, vous jouez donc le %1.</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>Réinitialisation&#xa0;: les compteurs et les cases sont effacés&#xa0;; votre nombre et votre argent sont conservés.</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>Aucune mise saisie.</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>Tours joués, %1.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>Vous avez gagné %1 pour cent des tours.</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>Votre nombre, %1.</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>Mise saisie, %1.</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>Argent restant, %1.</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>Tours gagnés, %1.</translation>
     </message>
 </context>
 <context>

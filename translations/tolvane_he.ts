@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>המספר שלכם עלה</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>לחצו על F2 כדי לשמוע את מצב המשחק.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>הזינו את הסכום שתרצו להמר עליו</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>המספר שלכם: ⁦%1⁩.</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>⁦%1⁩, יש התאמה! זכיתם.</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>סכום: ⁦%1⁩.</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>⁦%1⁩, אין התאמה.</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>⁦%1⁩, יש התאמה! זכיתם. זכיות: ⁦%2⁩. כסף שנותר: ⁦%3⁩.</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>איפוס. המונים והתיבות נוקו. המספר והכסף שלכם נשמרו.</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>⁦%1⁩, אין התאמה. כסף שנותר: ⁦%2⁩.</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>לא הוזן מספר, לכן אתם משחקים על ⁦%1⁩.</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>איפוס: המונים והתיבות נוקו; המספר והכסף שלכם נשמרו.</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>לא הוזן סכום.</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>סיבובים, ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>⁦%1⁩ אחוז מהסיבובים הסתיימו בזכייה.</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>המספר שלכם, ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>הסכום שהוזן, ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>כסף שנותר, ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>זכיות, ⁦%1⁩.</translation>
     </message>
 </context>
 <context>

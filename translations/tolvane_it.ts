@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>È uscito il tuo numero</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>Premi F2 per sentire lo stato della partita.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>Inserisci quanto vuoi puntare</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>Il tuo numero: %1.</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, hai indovinato! Hai vinto.</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>Puntata: %1.</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1, niente da fare.</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1, hai indovinato! Hai vinto. Vincite: %2. Soldi rimasti: %3.</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>Azzerato. I contatori e le caselle sono stati svuotati. Il tuo numero e i tuoi soldi restano.</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>%1, niente da fare. Soldi rimasti: %2.</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>Nessun numero inserito, quindi giochi con il %1.</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>Azzerato: i contatori e le caselle sono stati svuotati; il tuo numero e i tuoi soldi restano.</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>Nessuna puntata inserita.</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>Giri, %1.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>Hai vinto il %1 per cento dei giri.</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>Il tuo numero, %1.</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>Puntata inserita, %1.</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>Soldi rimasti, %1.</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>Vincite, %1.</translation>
     </message>
 </context>
 <context>

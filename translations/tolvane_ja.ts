@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>あなたの数字が出ました</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>F2 キーを押すと、ゲームの状況を聞けます。</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>賭ける金額を入力してください</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>あなたの数字：%1。</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1、当たり！あなたの勝ちです。</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>賭け金：%1。</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1、はずれ。</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1、当たり！あなたの勝ちです。勝ち数：%2。残金：%3。</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>リセット。カウンターと入力欄をクリアしました。あなたの数字と所持金はそのままです。</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>%1、はずれ。残金：%2。</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>数字が入力されていないので、%1 に賭けます。</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>リセット：カウンターと入力欄をクリアしました。あなたの数字と所持金はそのままです。</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>賭け金が入力されていません。</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>スピン数、%1。</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>スピンの %1 パーセントで勝ちました。</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>あなたの数字、%1。</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>賭け金、%1。</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>残金、%1。</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>勝ち数、%1。</translation>
     </message>
 </context>
 <context>

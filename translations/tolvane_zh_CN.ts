@@ -19,6 +19,10 @@
         <source>Your number came up</source>
         <translation>你的号码中了</translation>
     </message>
+    <message>
+        <source>Press F2 to hear where the game stands.</source>
+        <translation>按 F2 可听到当前游戏状态。</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -55,24 +59,58 @@
         <translation>请输入你要下注的金额</translation>
     </message>
     <message>
-        <source>Your number: %1.</source>
-        <translation>你的号码：%1。</translation>
+        <source>%1, a match! You win.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1，中了！你赢了。</translation>
     </message>
     <message>
-        <source>Amount: %1.</source>
-        <translation>金额：%1。</translation>
+        <source>%1, no match.</source>
+        <extracomment>Said to a screen reader after a spin; %1 is the number drawn</extracomment>
+        <translation>%1，没中。</translation>
     </message>
     <message>
-        <source>%1, a match! You win. Wins: %2. Money left: %3.</source>
-        <translation>%1，中了！你赢了。中奖次数：%2。余额：%3。</translation>
+        <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
+        <translation>已重置。计数器和输入框已清空。你的号码和钱保持不变。</translation>
     </message>
     <message>
-        <source>%1, no match. Money left: %2.</source>
-        <translation>%1，没中。余额：%2。</translation>
+        <source>No number entered, so you play %1.</source>
+        <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
+        <translation>未输入号码，因此你下注的号码是 %1。</translation>
     </message>
     <message>
-        <source>Reset: the counters and boxes are cleared; your number and money are kept.</source>
-        <translation>已重置：计数器和输入框已清空；你的号码和钱保持不变。</translation>
+        <source>No amount entered.</source>
+        <extracomment>Said to a screen reader before any amount is entered</extracomment>
+        <translation>未输入下注金额。</translation>
+    </message>
+    <message>
+        <source>Spins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
+        <translation>旋转次数，%1。</translation>
+    </message>
+    <message>
+        <source>%1 percent of spins won.</source>
+        <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
+        <translation>中奖率，百分之 %1。</translation>
+    </message>
+    <message>
+        <source>Your number, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the number the player plays</extracomment>
+        <translation>你的号码，%1。</translation>
+    </message>
+    <message>
+        <source>Amount entered, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the amount last entered</extracomment>
+        <translation>下注金额，%1。</translation>
+    </message>
+    <message>
+        <source>Money left, %1.</source>
+        <extracomment>Said to a screen reader; %1 is the money left</extracomment>
+        <translation>余额，%1。</translation>
+    </message>
+    <message>
+        <source>Wins, %1.</source>
+        <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
+        <translation>中奖次数，%1。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "CoinPicture.h"
 #include "InstantButton.h"
 #include "Layout.h"
+#include "NumberCaptions.h"
 #include "WindowLabel.h"
 
 #include <QAccessibleWidget>
@@ -41,7 +42,9 @@ public:
         if (shown.isEmpty() || !row.meaning || row.naming == Layout::Naming::ByCaption)
             return shown;
         //: A display field read by a screen reader: what it stands for, then what it shows
-        return QCoreApplication::translate("Accessible", "%1: %2").arg(Layout::meaning(row), shown);
+        return QCoreApplication::translate("Accessible", "%1: %2")
+            .arg(Layout::meaning(row),
+                 label->isRightToLeft() ? NumberCaptions::signKeptInFront(shown) : shown);
     }
 };
 

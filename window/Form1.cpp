@@ -11,6 +11,7 @@
 #include "WindowLabel.h"
 
 #include <QAccessible>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 using Layout::Face;
@@ -86,6 +87,11 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     connect(button(Button::cmdSpin), &QPushButton::clicked, this, [this] { m_game.spin(); });
     connect(button(Button::cmdReset), &QPushButton::clicked, this, [this] { m_game.reset(); });
     connect(button(Button::cmdEnd), &QPushButton::clicked, this, &QWidget::close);
+    // A function key, so that it is the same in every keyboard layout and leaves every letter to
+    // the access keys; a prompt, being modal, keeps it from the window.
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
+            [this] { m_game.tellWhereTheGameStands(); });
+    setAccessibleDescription(tr("Press F2 to hear where the game stands."));
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
