@@ -3,15 +3,19 @@
 writes every text it is given to a file, keys sent as a player types them, and after each key
 what was spoken, checked and printed.
 
-Usage: played-by-ear.py [LAUNCHER...] SCRIPTED_GAME
-Needs an X server with a window manager, a session bus and a home of its own (with-servers.sh
+Usage: played-by-ear.py [--language LANGUAGE TRANSLATIONS_FOLDER] [LAUNCHER...] SCRIPTED_GAME
+The game speaks English, or the language given, whose words the check takes from the translation
+in the folder given; the screen reader speaks English either way. Needs an X server with a window manager, a session bus and a home of its own (with-servers.sh
 --x11 --wm --own-home --session-bus).
 """
 
+import ctypes
 import os
+import re
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 from drivers import TIME_SCALE, WAIT_SECONDS, CheckFailed, end_all, press, type_text, wait_for
 
@@ -34,7 +38,101 @@ TAP_GAP_SECONDS = TAP_MS / 1000 * TIME_SCALE
 MISS, MATCH, LAST_DOLLAR, IN_DEBT = 12, 7, 3, 4
 BURST = [100, 101, 102, 103]
 DRAWS = [MISS, MATCH, LAST_DOLLAR, IN_DEBT, *BURST]
-GAME_OVER = "You are out of money! Game Over! Press Reset to begin a new game."
+
+# How the player's desktop sets each language, and the decimal separator its numbers take.
+LOCALES = {"": ({"LANG": "C.UTF-8"}, "."),
+           "de": ({"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_CTYPE": "C.UTF-8"}, ","),
+           "he": ({"LANG": "he_IL.UTF-8", "LANGUAGE": "he", "LC_CTYPE": "C.UTF-8"}, ".")}
+# What a screen reader speaks aloud as a word at its default settings, as Orca's own table has
+# it: everything but the full stop, the comma, the question and exclamation marks and the
+# apostrophe. A minus sign in front of a number is read as "minus".
+SPOKEN_PUNCTUATION = re.compile(r"[:;\"()\[\]{}<>|\\_`~#$%&*+/=@^\u2010-\u2015\u2018\u201A"
+                                r"\u201C-\u201E\u00AB\u00BB\u2026\uFF1A\uFF1B\u061B]|-(?!\d)")
+# Marks that set which way a stretch of text runs: they are neither seen nor heard.
+DIRECTION_MARKS = re.compile("[\u200E\u200F\u202A-\u202E\u2066-\u2069]")
+
+
+class Words:
+    """The game's words in the language it is played in, from the translation the game is built
+    with; English where none is given."""
+
+    def __init__(self, language, folder):
+        self.language = language
+        self.decimal_point = LOCALES[language][1]
+        self.translated = {}
+        if language:
+            root = ElementTree.parse(os.path.join(folder, f"tolvane_{language}.ts")).getroot()
+            for context in root.iter("context"):
+                for message in context.iter("message"):
+                    self.translated[(context.findtext("name"), message.findtext("source"))] = (
+                        message.findtext("translation"))
+
+    def __call__(self, context, source, *arguments):
+        text = self.translated.get((context, source), source)
+        for number, argument in enumerate(arguments, 1):
+            text = text.replace(f"%{number}", str(argument))
+        return heard_as(text)
+
+    def button(self, caption):
+        """A button's name as read, without its access-key mark."""
+        return self("Layout", caption).replace("&", "")
+
+    def access_key(self, caption):
+        """The keys that press the button, as xdotool names them: Alt and the marked letter."""
+        letter = self.translated.get(("Layout", caption), caption).split("&")[1][0].lower()
+        return "alt+" + (letter if letter.isascii() else f"U{ord(letter):04X}")
+
+    def letters(self):
+        """The access keys' letters that an English keyboard lacks."""
+        captions = [self.translated.get(("Layout", caption), caption) for caption in
+                    ("Enter &Number", "Enter &Amount", "&Spin", "&Reset", "&End")]
+        return {caption.split("&")[1][0].lower() for caption in captions} - set(
+            "abcdefghijklmnopqrstuvwxyz")
+
+    def percent(self, tenths):
+        return f"{tenths // 10}{self.decimal_point}{tenths % 10}"
+
+
+def put_on_keys(letters):
+    """Puts each letter on a spare key of the X server's keyboard, as a keyboard of its script has
+    it. Otherwise xdotool lends one spare key to each letter in turn and takes it back at once, and
+    the game may read the keyboard after the letter is gone."""
+    if not letters:
+        return
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                        ctypes.POINTER(ctypes.c_int)]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise CheckFailed("the X server does not answer")
+    low, high, per_key = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(ctypes.c_void_p(display), ctypes.byref(low), ctypes.byref(high))
+    count = high.value - low.value + 1
+    keysyms = x11.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per_key))
+    spare = [low.value + key for key in range(count)
+             if not any(keysyms[key * per_key.value:(key + 1) * per_key.value])]
+    x11.XFree(keysyms)
+    for key, letter in zip(reversed(spare), sorted(letters)):
+        # A letter's keysym is its code point with this flag, as xdotool names it "U05D0".
+        x11.XChangeKeyboardMapping(display, key, 1, (ctypes.c_ulong * 1)(0x1000000 | ord(letter)),
+                                   1)
+    x11.XCloseDisplay(ctypes.c_void_p(display))
+
+
+def heard_as(text):
+    """Text as it is compared with what was heard: direction marks left out, blanks as one."""
+    return " ".join(DIRECTION_MARKS.sub("", text).split())
+
+
+def worded_for_the_ear(what, *announcements):
+    for said in announcements:
+        found = SPOKEN_PUNCTUATION.search(said)
+        if found:
+            raise CheckFailed(f"{what}: {found.group()!r} is spoken aloud in {said!r}")
 
 
 # Orca's own launcher finds the user's other Orcas by name, refuses to start beside one, and, told
@@ -81,10 +179,6 @@ def start_speech_server(home, spoken):
     return server
 
 
-def flat(text):
-    return " ".join(text.split())
-
-
 class Listener:
     """What the screen reader has said, step by step."""
 
@@ -98,7 +192,7 @@ class Listener:
             return spoken.read()
 
     def since(self):
-        return flat(self.said()[self.heard:])
+        return heard_as(self.said()[self.heard:])
 
     def step(self, what, *expected, seconds=WAIT_SECONDS):
         """Waits until something, and everything expected, has been said since the last step and
@@ -114,7 +208,7 @@ class Listener:
             now = self.said()
             if now != last:
                 last, quiet_since = now, time.monotonic()
-        heard = flat(last[self.heard:])
+        heard = heard_as(last[self.heard:])
         self.heard = len(last)
         print(f"{what}:\n    {heard}", flush=True)
         return heard
@@ -126,7 +220,7 @@ def refuse(heard, *texts):
             raise CheckFailed(f"{text!r} was said: {heard!r}")
 
 
-def review_window(listener):
+def review_window(listener, words):
     """Reads the window line by line in the screen reader's flat review, from the top line to the
     last rule, and checks that each display field is named with its value."""
     # From the focused Spin button up to the top line, past money left, amount and number.
@@ -134,7 +228,8 @@ def review_window(listener):
         press("KP_Home")  # the line above
         top = listener.step("KP_7")
     lines = [top]
-    while not lines[-1].startswith("4."):
+    last_rule = words("Layout", "4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.")
+    while last_rule[:12] not in lines[-1]:
         if len(lines) > 16:
             raise CheckFailed(f"flat review did not reach the last rule: {lines}")
         press("KP_Page_Up")  # the line below
@@ -142,85 +237,117 @@ def review_window(listener):
     press("KP_Subtract")
     listener.step("KP_Subtract", "Leaving flat review.")
     heard = " / ".join(lines)
-    for field in ("Drawn number: 7", "Your number: 7", "Amount entered: 500", "Money left: 998",
-                  "Wins: 1", "Spins: 2", "Win percentage: 50.0%", "Gold coins"):
+    fields = [words("Accessible", "%1: %2", words("Layout", meaning), value)
+              for meaning, value in (("Drawn number", MATCH), ("Your number", MATCH),
+                                     ("Amount entered", 500), ("Money left", 998))]
+    fields += [words("NumberCaptions", "Wins: %1", 1), words("NumberCaptions", "Spins: %1", 2),
+               words("Accessible", "%1: %2", words("Layout", "Win percentage"),
+                     words.percent(500) + "%"),
+               words("Form1", "Gold coins")]
+    for field in fields:
         if field not in heard:
             raise CheckFailed(f"flat review did not say {field!r}: {heard!r}")
 
 
-def play(listener, game):
-    start = listener.step("the game starts", "Enter Number push button")
+def play(listener, game, words):
+    enter_number, enter_amount = "Enter &Number", "Enter &Amount"
+    spin, reset, end = "&Spin", "&Reset", "&End"
+
+    def said(*pieces):
+        """One announcement of the game's, checked to be words only."""
+        announcement = " ".join(words("Game", *piece) for piece in pieces)
+        worded_for_the_ear("the game's announcement", announcement)
+        return "notification " + announcement
+
+    def spun(drawn, money, wins=None):
+        if wins is None:
+            return (("%1, no match.", drawn), ("Money left, %1.", money))
+        return (("%1, a match! You win.", drawn), ("Wins, %1.", wins), ("Money left, %1.", money))
+
+    game_over = words("Game", "You are out of money! Game Over! Press Reset to begin a new game.")
+    number_question = words("Game", "Enter the 3-digit number you wish to play")
+    amount_question = words("Game", "Enter amount you wish to play")
+
+    start = listener.step("the game starts", f"{words.button(enter_number)} push button")
     refuse(start, "notification")
 
-    press("alt+n")
-    listener.step("Alt+N", "Enter the 3-digit number you wish to play")
+    press(words.access_key(enter_number))
+    listener.step("Enter Number", number_question)
     type_text("7")
     press("Return")
-    listener.step("7, Enter", "notification Your number: 7.", "Enter Amount push button")
+    listener.step("7, Enter", said(("Your number, %1.", 7)),
+                  f"{words.button(enter_amount)} push button")
 
-    press("alt+a")
-    listener.step("Alt+A", "Enter amount you wish to play")
+    press(words.access_key(enter_amount))
+    listener.step("Enter Amount", amount_question)
     type_text("500")
     press("Return")
-    listener.step("500, Enter", "notification Amount: 500.")
+    listener.step("500, Enter", said(("Amount entered, %1.", 500)))
 
-    press("alt+s")
-    listener.step("Alt+S, a miss", f"notification {MISS}, no match. Money left: 499.")
-    press("alt+s")
-    heard = listener.step("Alt+S, a match",
-                          f"notification {MATCH}, a match! You win. Wins: 1. Money left: 998.")
-    refuse(heard, GAME_OVER)
-    review_window(listener)
+    press(words.access_key(spin))
+    listener.step("Spin, a miss", said(*spun(MISS, 499)))
+    press(words.access_key(spin))
+    heard = listener.step("Spin, a match", said(*spun(MATCH, 998, wins=1)))
+    refuse(heard, game_over)
 
-    press("alt+a")
-    listener.step("Alt+A", "Enter amount you wish to play")
+    # Where the game stands, as the window shows it, without moving the focus.
+    press("F2")
+    heard = listener.step("F2", said(("Your number, %1.", 7), ("Amount entered, %1.", 500),
+                                     ("Money left, %1.", 998), ("Spins, %1.", 2), ("Wins, %1.", 1),
+                                     ("%1 percent of spins won.", words.percent(500))))
+    refuse(heard, "push button")
+    review_window(listener, words)
+
+    press(words.access_key(enter_amount))
+    listener.step("Enter Amount", amount_question)
     type_text("1")
     press("Return")
-    listener.step("1, Enter", "notification Amount: 1.")
-    press("alt+s")
-    listener.step("Alt+S, the last dollar",
-                  f"notification {LAST_DOLLAR}, no match. Money left: 0. {GAME_OVER}")
-    press("alt+s")
-    heard = listener.step("Alt+S, in debt", f"notification {IN_DEBT}, no match. Money left: -1.")
+    listener.step("1, Enter", said(("Amount entered, %1.", 1)))
+    press(words.access_key(spin))
+    listener.step("Spin, the last dollar", said(*spun(LAST_DOLLAR, 0)) + " " + game_over)
+    press(words.access_key(spin))
+    heard = listener.step("Spin, in debt", said(*spun(IN_DEBT, -1)))
     # The message is said as it appears, not again at every spin while it stays.
-    refuse(heard, GAME_OVER)
+    refuse(heard, game_over)
 
-    press("alt+a")
-    listener.step("Alt+A", "Enter amount you wish to play")
+    press(words.access_key(enter_amount))
+    listener.step("Enter Amount", amount_question)
     type_text("abc")
     press("Return")
-    heard = listener.step("abc, Enter", "“abc” is not a number.",
-                          "Please enter a whole number from -32768 to 32767.")
+    heard = listener.step("abc, Enter", words("Game", "“%1” is not a number.", "abc"),
+                          words("Game", "Please enter a whole number from %1 to %2.", -32768,
+                                32767))
     refuse(heard, "notification")
     press("Return")
-    heard = listener.step("Enter on the warning", "Enter Amount push button")
+    heard = listener.step("Enter on the warning", f"{words.button(enter_amount)} push button")
     refuse(heard, "notification")
 
-    press("alt+n")
-    listener.step("Alt+N", "Enter the 3-digit number you wish to play")
+    press(words.access_key(enter_number))
+    listener.step("Enter Number", number_question)
     type_text("5")
     press("Escape")
-    heard = listener.step("5, Escape", "Enter Number push button")
+    heard = listener.step("5, Escape", f"{words.button(enter_number)} push button")
     refuse(heard, "notification")
 
-    press("alt+r")
-    listener.step("Alt+R", "notification Reset: the counters and boxes are cleared; your number "
-                           "and money are kept.")
+    press(words.access_key(reset))
+    listener.step("Reset", said(("Reset. The counters and boxes are cleared. Your number and "
+                                 "money are kept.",)))
 
     # Each spin of a quick run starts its result, and the last is heard whole and at once rather
     # than after the earlier ones have been read out.
     if TIME_SCALE == 1:
-        press(*["alt+s"] * len(BURST), delay_ms=TAP_MS)
+        press(*[words.access_key(spin)] * len(BURST), delay_ms=TAP_MS)
     else:
         for _ in BURST:
-            press("alt+s")
+            press(words.access_key(spin))
             time.sleep(TAP_GAP_SECONDS)
     keys_sent = time.monotonic()
-    last = f"notification {BURST[-1]}, no match. Money left: -{1 + len(BURST)}."
+    last = said(*spun(BURST[-1], -1 - len(BURST)))
     wait_for("the last of a quick run of spins was not said", lambda: last in listener.since())
     delay = time.monotonic() - keys_sent
-    heard = listener.step(f"Alt+S {len(BURST)} times", last)
-    starts = [heard.find(f"notification {drawn}, no match.") for drawn in BURST]
+    heard = listener.step(f"Spin {len(BURST)} times", last)
+    starts = [heard.find("notification " + words("Game", "%1, no match.", drawn))
+              for drawn in BURST]
     if -1 in starts or starts != sorted(starts):
         raise CheckFailed(f"not every spin of a quick run started its result, in order: {heard!r}")
     if not heard.endswith(last):
@@ -230,14 +357,18 @@ def play(listener, game):
         raise CheckFailed(f"the last spin's result began {delay:.1f} s after the last key, "
                           f"not within {LATE_SECONDS} s")
 
-    press("alt+e")
+    press(words.access_key(end))
     try:
         game.wait(timeout=5 * TIME_SCALE)
     except subprocess.TimeoutExpired:
-        raise CheckFailed(f"Alt+E did not end the game within {5 * TIME_SCALE} s") from None
+        raise CheckFailed(f"End did not end the game within {5 * TIME_SCALE} s") from None
 
 
-def main(command):
+def main(arguments):
+    language, folder = "", None
+    if arguments[:1] == ["--language"]:
+        language, folder, arguments = arguments[1], arguments[2], arguments[3:]
+    words = Words(language, folder)
     home = os.environ["HOME"]
     listener = Listener(os.path.join(home, "spoken.txt"))
     started = []
@@ -247,9 +378,14 @@ def main(command):
                                          os.path.join(home, "orca")],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         listener.step("the screen reader starts", "Screen reader on.", seconds=START_SECONDS)
-        game = subprocess.Popen([*command, *map(str, DRAWS)])
+        # The language through the environment only, as a desktop session sets it.
+        environment = {key: value for key, value in os.environ.items()
+                       if not key.startswith("LC_") and key != "LANGUAGE"}
+        put_on_keys(words.letters())
+        game = subprocess.Popen([*arguments, *map(str, DRAWS)],
+                                env={**environment, **LOCALES[language][0]})
         started.append(game)
-        play(listener, game)
+        play(listener, game, words)
         if game.returncode != 0:
             raise CheckFailed(f"the game ended with exit code {game.returncode}, not 0")
     except CheckFailed as failure:
