@@ -90,13 +90,9 @@ struct ShownWindow : GameWindow
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the window never became active");
     }
-    // Offscreen, nothing gives the window back its activation when a dialog closes.
-    void reactivate()
-    {
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
-            qFatal("the window never became active again");
-    }
+    // Whether the window holds the keyboard again, as it takes it back when the last prompt or
+    // warning closes.
+    bool hasTheKeyboardBack() { return QTest::qWaitForWindowActive(&form); }
 };
 
 // Hears what the game announces as a screen reader does, in process: the name of the announcer each

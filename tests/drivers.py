@@ -1,5 +1,5 @@
 """What the drivers that check the real program from outside share: how long to wait, how to wait,
-and the keys a player types on the X server."""
+the keys a player types on the X server, and the game as screen readers see it."""
 
 import os
 import subprocess
@@ -40,6 +40,44 @@ def press(*keys, delay_ms=12):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", text], check=True, timeout=10)
+
+
+def accessible_app(game):
+    """The game as screen readers see it, once it has joined the accessibility bus."""
+    import pyatspi  # Debian's /usr/bin/python3 has it; only the drivers that read the bus need it
+
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == game.pid:
+            return app
+    return None
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def dialog_of(app):
+    """The open prompt or warning: a dialog or an alert."""
+    import pyatspi
+
+    for window in app:
+        if window is not None and window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            return window
+    return None
+
+
+def prompt_of(app):
+    """The open entry prompt: a dialog with a text field."""
+    import pyatspi
+
+    dialog = dialog_of(app)
+    if dialog is not None and any(item.getRole() == pyatspi.ROLE_TEXT
+                                  for item in descendants(dialog)):
+        return dialog
+    return None
 
 
 def end_all(processes):

@@ -15,7 +15,8 @@ import sys
 
 import pyatspi
 
-from drivers import TIME_SCALE, CheckFailed, output_of, press, wait_for
+from drivers import (TIME_SCALE, CheckFailed, accessible_app, descendants, output_of, press,
+                     prompt_of, wait_for)
 
 # German through the environment only, as a desktop session sets it. The character type comes
 # from C.UTF-8, which every system has, so no German glibc locale needs to be generated: Qt takes
@@ -156,30 +157,6 @@ def check_window_icon(window):
     # Drawn for the title bar and the task switcher alike, so neither scales a smaller one up.
     if not {"32x32", "64x64"} <= set(sizes):
         raise CheckFailed(f"the window's icon comes in {', '.join(sizes)}, not 32 and 64 pixels")
-
-
-def accessible_app(game):
-    """The game as screen readers see it, once it has joined the accessibility bus."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == game.pid:
-            return app
-    return None
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def prompt_of(app):
-    """The open entry prompt: a dialog with a text field."""
-    for dialog in app:
-        if dialog is not None and dialog.getRole() == pyatspi.ROLE_DIALOG and any(
-                item.getRole() == pyatspi.ROLE_TEXT for item in descendants(dialog)):
-            return dialog
-    return None
 
 
 def check_german_prompt(game, window):

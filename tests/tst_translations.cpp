@@ -278,7 +278,7 @@ void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
         for (QPushButton *other : buttons)
             if (other != button)
                 connect(other, &QPushButton::clicked, &clicked, [&others] { ++others; });
-        w.reactivate();
+        QVERIFY(w.hasTheKeyboardBack());
         // The letter may be of any script, so it goes as the text a keyboard of that script types.
         const QKeyCombination key = QKeySequence::mnemonic(button->text())[0];
         QTest::sendKeyEvent(QTest::Click, &w.form, key.key(),

@@ -308,7 +308,7 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
     QCOMPARE(asked.title, u"Tolvane"_s);
     QCOMPARE(asked.message, u"Enter the 3-digit number you wish to play"_s);
     QCOMPARE(w.caption("lblNumberEntered"), u"7"_s);
-    w.reactivate();
+    QVERIFY(w.hasTheKeyboardBack());
     QCOMPARE(QApplication::focusWidget(), w.child("cmdAmount"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
@@ -527,7 +527,7 @@ void WindowTest::f2TellsAListenerWhereTheGameStands()
     ShownWindow w;
     w.click("cmdEnterNumber");
     answerPrompt(u"7"_s);
-    w.reactivate();
+    QVERIFY(w.hasTheKeyboardBack());
     w.random.draws = {12, 7};
     w.click("cmdSpin");
     w.click("cmdSpin");

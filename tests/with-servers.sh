@@ -9,7 +9,9 @@
 #              with Qt on its xcb platform
 #   --wm       openbox on that X server, as on a player's desktop: offscreen tests cannot see what
 #              the window manager makes of the window (its buttons, its icon)
-#   --wayland  a headless Weston, with Qt on its Wayland platform
+#   --wayland  a headless Weston, with Qt on its Wayland platform; with --x11, Weston in a window
+#              of that X server instead, whose keyboard is its seat: keys sent to the X server
+#              (xdotool) reach the Wayland clients through the compositor, as a player's do
 #   --own-home the command in a home of its own (settings, caches, runtime folder), so that nothing
 #              of a user's set-up reaches it and nothing it starts can reach another's; as root it
 #              runs as nobody, with copies of the files it names that nobody could not read (a
@@ -46,8 +48,6 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || usage
 # Qt takes one platform, and a window manager needs the X server.
-! { $x11 && $wayland; } ||
-    { echo "with-servers: --x11 and --wayland exclude each other" >&2; exit 2; }
 ! $wm || $x11 || { echo "with-servers: --wm needs --x11" >&2; exit 2; }
 ! { $sound && $own_home; } ||
     { echo "with-servers: --sound and --own-home exclude each other" >&2; exit 2; }
@@ -151,7 +151,9 @@ if $wayland; then
     # The compositor keeps its socket in a directory of its own, so the command's XDG_RUNTIME_DIR
     # stays as it was (the sound server's, with --sound).
     mkdir -m 700 "$workdir/weston"
-    XDG_RUNTIME_DIR=$workdir/weston weston --backend=headless-backend.so --socket=wayland-test \
+    backend=(--backend=headless-backend.so)
+    ! $x11 || backend=(--backend=x11-backend.so --use-pixman --width=1024 --height=768)
+    XDG_RUNTIME_DIR=$workdir/weston weston "${backend[@]}" --socket=wayland-test \
         --idle-time=0 --no-config --log="$workdir/weston.log" 2>>"$workdir/weston.log" &
     weston_pid=$!
     wait_for "$weston_pid" 100 test -S "$workdir/weston/wayland-test" ||
@@ -160,10 +162,11 @@ if $wayland; then
     # Headless Weston draws in software, so Qt's buffers stay in shared memory; without this, Qt
     # would still set up Mesa's EGL, which leaves its state for the end of the process.
     export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
-    # This compositor has no seat, and Qt 6.4's Wayland text input then fails on the first key sent
-    # to a text field, looking for the seat's keyboard: no input method here.
+    # A headless compositor has no seat, and Qt 6.4's Wayland text input then fails on the first
+    # key sent to a text field, looking for the seat's keyboard: no input method here.
     export WAYLAND_DISPLAY=$workdir/weston/wayland-test QT_QPA_PLATFORM=wayland QT_IM_MODULE=none
-    unset DISPLAY
+    # The X server stays reachable for the tools that send keys through it.
+    $x11 || unset DISPLAY
 fi
 
 wrappers=()
