@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 using Layout::Kind;
 
-BareWindow::BareWindow(QWidget *parent) : QWidget(parent)
+BareWindow::BareWindow(const QLocale &locale, QWidget *parent) : QWidget(parent), m_captions(locale)
 {
     Layout::dressWindow(this);
     for (const Layout::Control &control : Layout::Controls) {
