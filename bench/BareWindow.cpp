@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-BareWindow::BareWindow(QWidget *parent) : QWidget(parent)
+BareWindow::BareWindow(const QLocale &locale, QWidget *parent) : QWidget(parent), m_captions(locale)
 {
     Layout::dressWindow(this);
     for (const Layout::Control &control : Layout::Controls) {

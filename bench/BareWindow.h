@@ -11,14 +11,14 @@ class QLabel;
 
 // The game's window as plain Qt widgets, with no game behind it: the same nineteen controls,
 // captions, faces, colours and places, from the game's layout, and the captions in the game's
-// forms. Its Spin button only writes what a losing spin shows, so that it costs what Qt alone
-// costs to show a spin.
+// forms, in the player's language and locale. Its Spin button only writes what a losing spin
+// shows, so that it costs what Qt alone costs to show a spin.
 class BareWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BareWindow(QWidget *parent = nullptr);
+    explicit BareWindow(const QLocale &locale = QLocale::system(), QWidget *parent = nullptr);
 
 private:
     void spin();
@@ -26,6 +26,6 @@ private:
 
     std::array<QLabel *, Layout::countOf<Field>()> m_fields{}; // by Field
     QWidget *m_picture = nullptr;
-    NumberCaptions m_captions{QLocale::c()};
+    NumberCaptions m_captions;
     int m_spinCount = 0;
 };

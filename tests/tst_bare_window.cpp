@@ -60,6 +60,8 @@ class BareWindowTest : public QObject
 
 private slots:
     void bareWindowLooksLikeTheGame();
+    void bareWindowShowsTheGamesCaptionsInEveryLanguage_data();
+    void bareWindowShowsTheGamesCaptionsInEveryLanguage();
 };
 
 // The benchmarks' baseline is only fair while it shows what the game shows: the same children by
@@ -68,7 +70,7 @@ void BareWindowTest::bareWindowLooksLikeTheGame()
 {
     ScriptedRandom random;
     Form1 game(random, QLocale::c());
-    BareWindow bare;
+    BareWindow bare(QLocale::c());
     QCOMPARE(bare.size(), game.size());
     QCOMPARE(bare.windowTitle(), game.windowTitle());
     QCOMPARE(bare.font(), game.font());
@@ -87,6 +89,35 @@ void BareWindowTest::bareWindowLooksLikeTheGame()
         QVERIFY2(have.className == want.className, where);
         QVERIFY2(have.background == want.background, where);
         QVERIFY2(have.foreground == want.foreground, where);
+    }
+}
+
+void BareWindowTest::bareWindowShowsTheGamesCaptionsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1()) << language;
+}
+
+// The start-up benchmark compares the game with its baseline in the player's language, which is
+// only fair while both show the same captions in the same places; only the game fits them.
+void BareWindowTest::bareWindowShowsTheGamesCaptionsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ScriptedRandom random;
+    Form1 game(random, QLocale(language));
+    BareWindow bare{QLocale(language)};
+
+    const QMap<QString, Look> gameLooks = looks(game);
+    const QMap<QString, Look> bareLooks = looks(bare);
+    QCOMPARE(bareLooks.keys(), gameLooks.keys());
+    for (auto [name, want] : gameLooks.asKeyValueRange()) {
+        const Look &have = bareLooks[name];
+        const QByteArray where = name.toLatin1();
+        QVERIFY2(have.text == want.text,
+                 where + ": " + have.text.toUtf8() + " vs " + want.text.toUtf8());
+        QVERIFY2(have.geometry == want.geometry, where);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 
 #include "CaptionCheck.h"
+#include "CaptionFit.h"
 #include "CoinPicture.h"
 #include "Layout.h"
 
@@ -52,6 +53,8 @@ private slots:
     void endClosesTheWindow();
     void everyCaptionShowsWholeInsideTheWindow_data();
     void everyCaptionShowsWholeInsideTheWindow();
+    void fittingFindsTheSizeThatHalfPointStepsFind_data();
+    void fittingFindsTheSizeThatHalfPointStepsFind();
     void framesOfferOnlyWhatWorks();
     void windowCarriesTheGamesIcon();
     void warningsShowTypedMarkupLiterally();
@@ -669,6 +672,92 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow()
         const QString cut =
             button ? cutOfButton(button) : cutOfLabel(static_cast<const QLabel *>(control));
         QVERIFY2(cut.isEmpty(), qPrintable(QString::fromLatin1(name) + u' ' + cut));
+    }
+}
+
+namespace {
+
+// The size a caption gets by stepping its control's font down half a point at a time, for as long
+// as fitting at that size still changes it: the largest step at which the caption shows whole, or
+// the first at the floor. The control keeps its font.
+qreal steppedSize(QWidget *control, const QString &caption)
+{
+    const QFont start = control->font();
+    QFont font = start;
+    for (;;) {
+        control->setFont(font);
+        shrinkToFit(control, caption);
+        if (control->font().pointSizeF() == font.pointSizeF() || font.pointSizeF() <= 0)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    control->setFont(start);
+    return font.pointSizeF();
+}
+
+// Which captions the controls hold when they are fitted.
+enum Captions {
+    AtStart,
+    Longest,              // the longest a game writes
+    GameOverInEveryLabel, // too long for most labels at any size: down to the floor
+};
+
+} // namespace
+
+void WindowTest::fittingFindsTheSizeThatHalfPointStepsFind_data()
+{
+    QTest::addColumn<QString>("language"); // empty: English
+    QTest::addColumn<int>("captions");     // Captions
+    QStringList languages = shippedLanguages();
+    languages.prepend(QString());
+    for (const QString &language : languages) {
+        const QByteArray name = language.isEmpty() ? "en" : language.toLatin1();
+        QTest::addRow("%s, at start", name.data()) << language << int(AtStart);
+        QTest::addRow("%s, 64-bit ends", name.data()) << language << int(Longest);
+        QTest::addRow("%s, game over in every label", name.data())
+            << language << int(GameOverInEveryLabel);
+    }
+}
+
+// Fitting a caption, however it gets there, gives the size that stepping down half a point at a
+// time gives, from the layout's size or any on the way, the floor included: in every language, for
+// every caption the window shows at start and the longest it writes.
+void WindowTest::fittingFindsTheSizeThatHalfPointStepsFind()
+{
+    QFETCH(QString, language);
+    QFETCH(int, captions);
+    const InLanguage speaking(language);
+    const QLocale locale = language.isEmpty() ? QLocale::c() : QLocale(language);
+    GameWindow w(locale);
+    if (captions != AtStart)
+        showLongestCaptions(w.form, locale, std::numeric_limits<qint64>::min(),
+                            std::numeric_limits<qint64>::max());
+
+    for (const Layout::Control &row : Layout::Controls) {
+        QWidget *control = w.child(qPrintable(Layout::name(row)));
+        const auto *label = qobject_cast<const QLabel *>(control);
+        const auto *button = qobject_cast<const QPushButton *>(control);
+        QString caption = label ? label->text() : button ? button->text() : QString();
+        if (label && captions == GameOverInEveryLabel)
+            caption = w.caption("lblGameOver");
+        if (caption.isEmpty())
+            continue;
+        const QFont start = Layout::font(row.face, w.form.font());
+        control->setFont(start);
+        const qreal stepped = steppedSize(control, caption);
+        // From every size on the way down too, as what is measured on the way differs.
+        for (QFont from = start; from.pointSizeF() >= stepped;
+             from.setPointSizeF(from.pointSizeF() - 0.5)) {
+            control->setFont(from);
+            shrinkToFit(control, caption);
+            const qreal fitted = control->font().pointSizeF();
+            QVERIFY2(fitted == stepped,
+                     qPrintable(u"%1 \"%2\" from %3 pt: %4 pt, stepping gives %5 pt"_s
+                                    .arg(Layout::name(row), caption)
+                                    .arg(from.pointSizeF())
+                                    .arg(fitted)
+                                    .arg(stepped)));
+        }
     }
 }
 

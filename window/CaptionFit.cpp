@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <ranges>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,16 +16,29 @@ namespace {
 // No game played a click at a time comes near needing this floor, at the dots to the inch the
 // window was made for; larger text has it lower, so that it stays as many pixels.
 constexpr qreal SmallestPoints = 4;
+constexpr qreal Step = 0.5;
 
-bool showsWhole(const QWidget *control, const QFont &font, const QString &text)
+// The box grown about its centre by scale: where a text in a font scale times smaller would have
+// to fit, in the measures of the larger font.
+QRect grown(const QRect &box, qreal scale)
+{
+    QRectF larger(QPointF(), QSizeF(box.size()) * scale);
+    larger.moveCenter(QRectF(box).center());
+    return larger.toRect();
+}
+
+// Whether text in font shows whole where the control draws it (a label's lines wrapped at words
+// inside its contents, a button's caption inside the part its style keeps for it), with that
+// place grown by scale.
+bool showsWhole(const QWidget *control, const QFont &font, const QString &text, qreal scale = 1)
 {
     const QFontMetrics metrics(font, control);
     if (auto *button = qobject_cast<const QPushButton *>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = text;
-        const QRect box =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect box = grown(
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button), scale);
         const QRect advance =
             metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, text);
         // Some scripts' letters reach past their advance (Arabic's do): the ink must fit too.
@@ -35,8 +51,9 @@ bool showsWhole(const QWidget *control, const QFont &font, const QString &text)
     // when no indent is set.
     const auto *label = static_cast<const QLabel *>(control);
     const int indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') : 0;
-    const QRect box = label->contentsRect().adjusted(indent / 2, indent / 2, indent / 2 - indent,
-                                                     indent / 2 - indent);
+    const QRect box =
+        grown(label->contentsRect(), scale)
+            .adjusted(indent / 2, indent / 2, indent / 2 - indent, indent / 2 - indent);
     return box.contains(
         metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text));
 }
@@ -46,9 +63,39 @@ bool showsWhole(const QWidget *control, const QFont &font, const QString &text)
 void shrinkToFit(QWidget *control, const QString &text)
 {
     QFont font = control->font();
+    const qreal start = font.pointSizeF();
+    const auto size = [start](int steps) { return start - Step * steps; };
     const qreal smallest = SmallestPoints * Layout::DesignDpi / control->logicalDpiY();
-    while (!showsWhole(control, font, text) && font.pointSizeF() > smallest)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    if (font != control->font())
-        control->setFont(font);
+    int floor = 0; // steps down to the first size at or below the smallest, which stays
+    while (size(floor) > smallest)
+        ++floor;
+    if (floor == 0 || showsWhole(control, font, text))
+        return;
+
+    // Every size measured loads the font anew, and with it the fallback fonts of the text's
+    // script, so only the sizes that decide are measured. Text scales almost in proportion to its
+    // size: the start's text fits a box grown as much as the size shrank at about the step that
+    // fits. Smaller text rounds to fewer pixels and fits a step earlier about as often as not, so
+    // the step before it is measured first.
+    const auto steps = std::views::iota(1, floor + 1);
+    const auto guess = std::ranges::partition_point(
+        steps, [&](int step) { return !showsWhole(control, font, text, start / size(step)); });
+    int step = std::max(1, (guess == steps.end() ? floor : *guess) - 1);
+    const auto fitsAt = [&](int at) {
+        QFont sized = font;
+        sized.setPointSizeF(size(at));
+        return showsWhole(control, sized, text);
+    };
+    // Then a step at a time towards the edge, to the largest step that fits, or the floor, as
+    // stepping down from the start would find; the floor stays whether it fits or not.
+    if (step == floor || fitsAt(step)) {
+        while (step > 1 && fitsAt(step - 1))
+            --step;
+    } else {
+        do
+            ++step;
+        while (step < floor && !fitsAt(step));
+    }
+    font.setPointSizeF(size(step));
+    control->setFont(font);
 }
