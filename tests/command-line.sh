@@ -18,12 +18,28 @@ for check in "--help|^Usage: tolvane" "-h|^Usage: tolvane" \
     [ "$status" -eq 0 ] || fail "$option exits with $status"
     grep -Eq "${check#*|}" <<<"$out" || fail "$option prints: $out"
 done
-for argument in --bogus extra; do
-    err=$(QT_QPA_PLATFORM=offscreen timeout $((10 * scale)) "${game[@]}" "$argument" 2>&1 >/dev/null)
+# What the game does not take is refused with exit status 2 and a line that names it, decided
+# before anything would need a display.
+for argument in --bogus extra -x --help=foo -platform; do
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout $((10 * scale)) \
+        "${game[@]}" "$argument" 2>&1 >/dev/null)
     status=$?
     [ "$status" -eq 2 ] || fail "'$argument' exits with $status, not 2"
-    grep -q "'$argument' is no option" <<<"$err" || fail "'$argument' gets: $err"
+    grep -qF "'$argument' is no option" <<<"$err" || fail "'$argument' gets: $err"
 done
+# A refused argument is shown so that it cannot clear or retitle the terminal, and cut when long.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" $'\e[2J\e]0;title\a' 2>&1 >/dev/null)
+grep -qF "'\x1B[2J\x1B]0;title\x07' is no option" <<<"$err" || fail "control characters get: $err"
+! grep -q $'[\x01-\x08\x0b-\x1f\x7f]' <<<"$err" || fail "control characters reach the terminal"
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" "$(printf 'x%.0s' {1..100000})" 2>&1 >/dev/null)
+[ "${#err}" -lt 200 ] || fail "a 100,000-character argument is shown in ${#err} characters"
+# In the player's language, the help and the refusal alike.
+german=(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de
+    LC_CTYPE=C.UTF-8)
+out=$("${german[@]}" "${game[@]}" --help 2>&1)
+grep -q "^Aufruf: tolvane" <<<"$out" || fail "a German player's --help prints: $out"
+err=$("${german[@]}" "${game[@]}" --bogus 2>&1 >/dev/null)
+grep -qF "'--bogus' ist keine Option" <<<"$err" || fail "a German player's refusal: $err"
 # Qt's own options are no error: the game starts with them (and is closed again at once).
 QT_QPA_PLATFORM=offscreen timeout -s TERM 2 "${game[@]}" -style fusion
 status=$?

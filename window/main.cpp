@@ -6,38 +6,121 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
+#include <string_view>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// The terminal's questions are answered before any window, and without a display.
+// The options Qt takes for itself on X11 and Wayland, written "-name" or "--name", and whether a
+// value follows each, as the next argument or after "=". They are known here so that every
+// option is decided before anything touches a display.
+struct QtOption
+{
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},
+    {"qwindowicon", true},     {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"sync", false},
+    {"testability", false},
+};
+
+// How many arguments, from argv[i] on, are one of Qt's options; none if it is none of them.
+int qtOptionLength(int i, int argc, char *argv[])
+{
+    std::string_view argument = argv[i];
+    if (!argument.starts_with('-'))
+        return 0;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    for (const QtOption &option : QtOptions) {
+        if (option.name != name)
+            continue;
+        if (equals != std::string_view::npos)
+            return option.takesValue ? 1 : 0;
+        return option.takesValue ? (i + 1 < argc ? 2 : 0) : 1;
+    }
+    return 0;
+}
+
+// An argument as a terminal may safely show it: a control character, which could clear or retitle
+// the terminal, or a mark that turns text around, written as an escape; a long one cut short.
+QString printable(const QString &argument)
+{
+    constexpr qsizetype Longest = 40;
+    QString shown;
+    for (qsizetype i = 0; i < argument.size() && i < Longest; ++i) {
+        const QChar c = argument[i];
+        if (c.isHighSurrogate() && i + 1 == Longest)
+            break;
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
+            const QString code = QString::number(c.unicode(), 16).toUpper();
+            shown += c.unicode() < 0x100 ? u"\\x"_s + code.rightJustified(2, u'0')
+                                         : u"\\u"_s + code.rightJustified(4, u'0');
+        } else
+            shown += c;
+    }
+    return argument.size() > Longest ? shown + u'…' : shown;
+}
+
+// Writes a text of the terminal's, in the player's language, which needs no display.
+void tell(int argc, char *argv[], std::FILE *stream, const char *text, const QString &argument = {})
+{
+    QCoreApplication app(argc, argv);
+    installTranslations(app, QLocale::system());
+    QString told = QCoreApplication::translate("main", text);
+    if (!argument.isNull())
+        told = told.arg(argument);
+    std::fputs(qPrintable(told), stream);
+}
+
+// The terminal's questions, and what the game refuses, are answered before any window, and
+// without a display.
 std::optional<int> answerTerminal(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const bool help = !std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h");
-        const bool version = !std::strcmp(argv[i], "--version") || !std::strcmp(argv[i], "-v");
-        if (!help && !version)
-            continue;
-        if (version) {
+    std::optional<QString> refused;
+    for (int i = 1; i < argc;) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version" || argument == "-v") {
             std::puts("tolvane " TOLVANE_VERSION);
             return 0;
         }
-        QCoreApplication app(argc, argv);
-        installTranslations(app, QLocale::system());
-        std::fputs(qPrintable(QCoreApplication::translate(
-                       "main", "Usage: tolvane [OPTION]\n"
-                               "Pick a number and a stake, then spin: a match pays, a miss costs "
-                               "$1.\n"
-                               "\n"
-                               "  -h, --help     show this help and exit\n"
-                               "  -v, --version  show the version and exit\n"
-                               "\n"
-                               "Qt's own options, such as -platform or -style, are taken too.\n")),
-                   stdout);
-        return 0;
+        if (argument == "--help" || argument == "-h") {
+            tell(argc, argv, stdout,
+                 QT_TRANSLATE_NOOP(
+                     "main", "Usage: tolvane [OPTION]\n"
+                             "Pick a number and a stake, then spin: a match pays, a miss "
+                             "costs $1.\n"
+                             "\n"
+                             "  -h, --help     show this help and exit\n"
+                             "  -v, --version  show the version and exit\n"
+                             "\n"
+                             "Qt's own options, such as -platform or -style, are taken too.\n"));
+            return 0;
+        }
+        const int length = qtOptionLength(i, argc, argv);
+        if (length == 0 && !refused)
+            refused = QString::fromLocal8Bit(argv[i]);
+        i += std::max(length, 1);
     }
-    return std::nullopt;
+    if (!refused)
+        return std::nullopt;
+    tell(argc, argv, stderr,
+         QT_TRANSLATE_NOOP("main", "tolvane: '%1' is no option of this game; try "
+                                   "'tolvane --help'\n"),
+         printable(*refused));
+    return 2;
 }
 
 } // namespace
@@ -48,15 +131,6 @@ int main(int argc, char *argv[])
         return *answered;
     QApplication app(argc, argv);
     installTranslations(app, QLocale::system());
-    // What is left once Qt has taken its own options is nothing the game takes.
-    if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1) {
-        std::fputs(qPrintable(QCoreApplication::translate(
-                                  "main", "tolvane: '%1' is no option of this game; try "
-                                          "'tolvane --help'\n")
-                                  .arg(arguments.at(1))),
-                   stderr);
-        return 2;
-    }
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
 
     ClockRandom random;
