@@ -1,3 +1,4 @@
+#include "CaptionCheck.h"
 #include "Translations.h"
 #include "WindowDriver.h"
 
@@ -41,21 +42,6 @@ bool signsDrawnInFront(const QString &text, const QFont &font)
             return false;
     }
     return found;
-}
-
-// Where a label's text is drawn: the pixels inside its frame that differ from its background.
-QRect inkOf(QLabel *label)
-{
-    const QImage shown = label->grab().toImage();
-    const QRect inside = label->contentsRect();
-    const QRgb background = label->palette().color(QPalette::Window).rgb();
-    QRect ink;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (shown.pixel(x * shown.width() / label->width(),
-                            y * shown.height() / label->height()) != background)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
 }
 
 } // namespace
