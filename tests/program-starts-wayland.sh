@@ -2,7 +2,8 @@
 # Usage: program-starts-wayland.sh [LAUNCHER...] TOLVANE_EXECUTABLE
 # Run through with-servers.sh --wayland. Starts the real game on Wayland, through the launcher if
 # any, and reads what it tells the compositor from its own protocol log: the window's title, and
-# the app id that matches it to its launcher, so that the dock shows the game's icon.
+# the app id that matches it to its launcher, so that the dock shows the game's icon, and its
+# least size.
 set -euo pipefail
 scale=${TOLVANE_TEST_TIME_SCALE:-1}
 log=$(mktemp)
@@ -19,7 +20,12 @@ game=$!
 sent() {
     for _ in $(seq $((100 * scale))); do
         grep -q "$1" "$log" && return 0
-        kill -0 "$game" 2>/dev/null || break
+        # A compositor may make a window any size; the game's is never smaller than its layout.
+sent 'xdg_toplevel@[0-9]*\.set_min_size(707, 602)' ||
+    { echo "program-starts-wayland: the window does not keep the layout's size as its least:" >&2
+      grep -o 'set_min_size([^)]*)' "$log" >&2 || echo "(none set)" >&2
+      failed=1; }
+kill -0 "$game" 2>/dev/null || break
         sleep 0.1
     done
     grep -q "$1" "$log"
@@ -30,6 +36,11 @@ sent 'xdg_toplevel@[0-9]*\.set_title("Tolvane")' ||
 sent 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.tolvane\.game")' ||
     { echo "program-starts-wayland: the window's app id is not the launcher's:" >&2
       grep -o 'set_app_id([^)]*)' "$log" >&2 || echo "(none set)" >&2
+      failed=1; }
+# A compositor may make a window any size; the game's is never smaller than its layout.
+sent 'xdg_toplevel@[0-9]*\.set_min_size(707, 602)' ||
+    { echo "program-starts-wayland: the window does not keep the layout's size as its least:" >&2
+      grep -o 'set_min_size([^)]*)' "$log" >&2 || echo "(none set)" >&2
       failed=1; }
 kill -0 "$game" 2>/dev/null ||
     { echo "program-starts-wayland: the game did not keep running:" >&2; tail -20 "$log" >&2; failed=1; }

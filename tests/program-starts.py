@@ -29,6 +29,12 @@ GERMAN_END, GERMAN_ENTER_NUMBER = "alt+b", "alt+e"
 GERMAN_QUESTION = "Gib die dreistellige Zahl ein, mit der du spielen willst"
 GERMAN_SPINS, GERMAN_TEN_SPINS = "Runden", "Runden: 10"
 
+# What the launcher in the application menu says the game's windows are.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging",
+                       "io.github.tolvane.game.desktop"), encoding="utf-8") as launcher:
+    LAUNCHER_WM_CLASS = next(line.split("=", 1)[1].strip() for line in launcher
+                             if line.startswith("StartupWMClass="))
+
 # _MOTIF_WM_HINTS: flags, functions, decorations.
 MOTIF_FUNCTIONS = {1: "all", 2: "resize", 4: "move", 8: "minimize", 16: "maximize", 32: "close"}
 MOTIF_DECORATIONS = {1: "all", 2: "border", 4: "resize handles", 8: "title", 16: "menu",
@@ -87,6 +93,11 @@ def check_window_appears(game):
     if title != '"Tolvane"':
         raise CheckFailed(f"the window is titled {title}, not \"Tolvane\"")
     wait_for("the window was not mapped", lambda: "IsViewable" in window_info(window))
+    # On X11 a dock ties a window to its launcher by the launcher's StartupWMClass.
+    window_class = x_property(window, "WM_CLASS")
+    if f'"{LAUNCHER_WM_CLASS}"' not in (window_class or "").split(", ")[1:]:
+        raise CheckFailed(f"the window's class is {window_class}, not the launcher's "
+                          f"StartupWMClass {LAUNCHER_WM_CLASS!r}")
     info = dict(line.strip().split(": ", 1) for line in window_info(window).splitlines()
                 if line.strip().startswith(("Width:", "Height:")))
     size = (int(info["Width"]), int(info["Height"]))

@@ -316,6 +316,9 @@ void SoundTest::onlyAMatchPlaysTheBell()
         QVERIFY2(clients.contains(uR"(application.name = "Tolvane")"_s), qPrintable(clients));
         QVERIFY2(clients.contains(uR"(application.id = "io.github.tolvane.game")"_s),
                  qPrintable(clients));
+        // The volume mixer shows the game by its icon.
+        QVERIFY2(clients.contains(uR"(application.icon_name = "io.github.tolvane.game")"_s),
+                 qPrintable(clients));
     }
 }
 

@@ -21,6 +21,21 @@ compgen -G "$share/icons/hicolor/*/apps/$icon.svg" >/dev/null ||
     compgen -G "$share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
     { echo "the launcher names the icon '$icon', which is not installed"; failed=1; }
 
+# The software centre's Launch button starts the launcher AppStream names, so it must be installed.
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
+    "$share/metainfo/$id.metainfo.xml")
+[ -n "$launchable" ] && [ -f "$share/applications/$launchable" ] ||
+    { echo "AppStream names the launcher '$launchable', which is not installed"; failed=1; }
+
+# The package brings the face the rules and counters are set in where the designed one is missing;
+# without it a fresh install shows them in a wide fallback face.
+face=$(fc-list 'Yanone Kaffeesatz' file | head -n 1 | sed 's/: *$//')
+face_package=$(dpkg -S "$face" 2>/dev/null | cut -d: -f1)
+depends=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$face_package" ] && [[ ", $depends," == *", $face_package,"* ]] ||
+    { echo "the package depends on '$depends', not on the rule face's '${face_package:-?}'"
+      failed=1; }
+
 # desktop-file-validate exits 0 on some errors, so its silence is the verdict.
 complaints=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) || true
 [ -z "$complaints" ] || { echo "$complaints"; failed=1; }
