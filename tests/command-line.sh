@@ -38,6 +38,14 @@ german=(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANG=de_DE.UT
     LC_CTYPE=C.UTF-8)
 out=$("${german[@]}" "${game[@]}" --help 2>&1)
 grep -q "^Aufruf: tolvane" <<<"$out" || fail "a German player's --help prints: $out"
+# The first of the player's languages that the game speaks wins, English too, though it needs no
+# translation; a list of languages it does not speak leaves it in English.
+for check in "en:de|^Usage: tolvane" "de:en|^Aufruf: tolvane" "xx:de|^Aufruf: tolvane" \
+    "xx:yy|^Usage: tolvane"; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 \
+        LANGUAGE="${check%%|*}" LC_CTYPE=C.UTF-8 "${game[@]}" --help 2>&1)
+    grep -q "${check#*|}" <<<"$out" || fail "LANGUAGE=${check%%|*} --help prints: $out"
+done
 err=$("${german[@]}" "${game[@]}" --bogus 2>&1 >/dev/null)
 grep -qF "'--bogus' ist keine Option" <<<"$err" || fail "a German player's refusal: $err"
 # Qt's own options are no error: the game starts with them (and is closed again at once).

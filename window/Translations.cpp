@@ -5,16 +5,19 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-void install(QCoreApplication &app, const QLocale &locale, const QString &name,
-             const QString &folder)
+// Loads a translation of the language, owned by the application, or none.
+QTranslator *loaded(QCoreApplication &app, const QLocale &language, const QString &name,
+                    const QString &folder)
 {
     auto *translator = new QTranslator(&app);
-    if (translator->load(locale, name, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    if (translator->load(language, name, QStringLiteral("_"), folder))
+        return translator;
+    delete translator;
+    return nullptr;
 }
 
 } // namespace
@@ -25,10 +28,22 @@ constexpr const char *LayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT
 
 void installTranslations(QCoreApplication &app, const QLocale &locale)
 {
-    install(app, locale, QStringLiteral("qtbase"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    // Installed last, so that it is asked first, the layout's direction included.
-    install(app, locale, QStringLiteral("tolvane"), QStringLiteral(":/i18n"));
+    // The first of the player's languages that the game speaks, English included, which needs no
+    // translation: a player who lists English before German gets English throughout.
+    for (const QString &name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English)
+            break;
+        QTranslator *game = loaded(app, language, u"tolvane"_s, u":/i18n"_s);
+        if (!game)
+            continue;
+        if (QTranslator *qt = loaded(app, language, u"qtbase"_s,
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        // Installed last, so that it is asked first, the layout's direction included.
+        QCoreApplication::installTranslator(game);
+        break;
+    }
     // Settled now, before the window is built, rather than when the event loop gets to it.
     if (qobject_cast<QGuiApplication *>(&app))
         QGuiApplication::setLayoutDirection(
