@@ -15,9 +15,6 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 PLACEHOLDER = re.compile(r"%\d")
-# Scripts whose letters join: Qt shapes the letters on either side of an access-key mark apart, so
-# a mark inside a word breaks it; it goes on a word's first letter.
-JOINING = {"ar", "fa"}
 
 
 def access_key(text):
@@ -46,8 +43,6 @@ def problems_of(ts_file, language):
                 key = access_key(text)
                 if key is None:
                     found.append(f"{where}: {text!r} does not mark one access key")
-                elif language in JOINING and re.search(r"\w&(?!&)", text):
-                    found.append(f"{where}: {text!r} marks its access key inside a word")
                 elif key in keys:
                     found.append(f"{where}: {text!r} takes the access key of {keys[key]!r}")
                 else:

@@ -59,6 +59,8 @@ private slots:
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
+    void everyButtonDrawsItsWordsWhole_data();
+    void everyButtonDrawsItsWordsWhole();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
 };
@@ -187,6 +189,40 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
         QVERIFY2(!found.hasMatch(),
                  qPrintable(u"“%1” is said in “%2”"_s.arg(found.captured(), said)));
     }
+}
+
+void TranslationsTest::everyButtonDrawsItsWordsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1()) << language;
+}
+
+// In a script whose letters join, every button, the window's and the prompt's, draws its caption
+// exactly as its words without an access key: Qt shapes a marked letter apart from its neighbours,
+// which breaks the word, so no mark may show there. The access key still works (as the test of
+// access keys shows).
+void TranslationsTest::everyButtonDrawsItsWordsWhole()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    QList<QPushButton *> buttons = w.form.findChildren<QPushButton *>();
+    w.click("cmdAmount");
+    buttons << openDialog<QInputDialog>()->findChildren<QPushButton *>();
+    static const QRegularExpression joining(u"[\\x{0600}-\\x{06FF}\\x{0750}-\\x{077F}]"_s);
+    for (QPushButton *button : std::as_const(buttons)) {
+        const QString caption = button->text();
+        if (!caption.contains(joining))
+            continue;
+        const QImage marked = button->grab().toImage();
+        button->setText(QString(caption).remove(QRegularExpression(u"&(?!&)"_s)));
+        const QImage plain = button->grab().toImage();
+        button->setText(caption);
+        QVERIFY2(marked == plain,
+                 qPrintable(u"“%1” is drawn otherwise than its words"_s.arg(caption)));
+    }
+    answerPrompt(std::nullopt);
 }
 
 void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()

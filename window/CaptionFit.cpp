@@ -1,3 +1,4 @@
+// Fitting a caption to its box by its font size.
 #include "CaptionFit.h"
 
 #include "Layout.h"
@@ -7,7 +8,6 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
-#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -77,10 +77,17 @@ void shrinkToFit(QWidget *control, const QString &text)
     // size: the start's text fits a box grown as much as the size shrank at about the step that
     // fits. Smaller text rounds to fewer pixels and fits a step earlier about as often as not, so
     // the step before it is measured first.
-    const auto steps = std::views::iota(1, floor + 1);
-    const auto guess = std::ranges::partition_point(
-        steps, [&](int step) { return !showsWhole(control, font, text, start / size(step)); });
-    int step = std::max(1, (guess == steps.end() ? floor : *guess) - 1);
+    // The first step whose grown box holds the start's text, found by halving the steps.
+    int low = 1;
+    int high = floor + 1;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (showsWhole(control, font, text, start / size(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    int step = std::max(1, std::min(low, floor) - 1);
     const auto fitsAt = [&](int at) {
         QFont sized = font;
         sized.setPointSizeF(size(at));

@@ -4,6 +4,7 @@
 #include "Accessible.h"
 #include "Announcer.h"
 #include "CaptionFit.h"
+#include "CaptionStyle.h"
 #include "CoinPicture.h"
 #include "GameIcon.h"
 #include "InstantButton.h"
@@ -42,6 +43,7 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
 {
     setObjectName(u"Form1"_s);
     installAccessibleInterfaces();
+    installCaptionStyle();
     Layout::dressWindow(this);
     setWindowIcon(gameIcon());
 
