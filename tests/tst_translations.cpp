@@ -61,6 +61,8 @@ private slots:
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
     void everyButtonDrawsItsWordsWhole_data();
     void everyButtonDrawsItsWordsWhole();
+    void noLineHoldsAFragmentAlone_data();
+    void noLineHoldsAFragmentAlone();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
 };
@@ -223,6 +225,44 @@ void TranslationsTest::everyButtonDrawsItsWordsWhole()
                  qPrintable(u"“%1” is drawn otherwise than its words"_s.arg(caption)));
     }
     answerPrompt(std::nullopt);
+}
+
+void TranslationsTest::noLineHoldsAFragmentAlone_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1()) << language;
+}
+
+// A caption that wraps breaks where its language would, so that no line of it holds a lone
+// fragment: one syllable and a full stop ("す。") on a line of its own.
+void TranslationsTest::noLineHoldsAFragmentAlone()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    w.random.draws = {5};
+    w.click("cmdSpin"); // the game-over message too
+    static const QRegularExpression letter(u"[\\p{L}\\p{N}]"_s);
+    for (QLabel *label : w.form.findChildren<QLabel *>()) {
+        // Laid out as the label lays it out, a new line where the text starts one.
+        const QString text = QString(label->text()).replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(text, label->font(), label);
+        QTextOption option(label->alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(lines.size() == 1 || line.count(letter) > 2,
+                     qPrintable(u"%1 breaks “%2” into “%3”"_s.arg(
+                         label->objectName(), label->text(), lines.join(u" / "))));
+    }
 }
 
 void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation>4.  Gana $500 si aciertas la Tolvane.  Si no, pierdes $1.</translation>
+        <translation>4.  Gana $500 si aciertas la Tolvane.  Si no, pierdes $1.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>

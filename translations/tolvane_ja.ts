@@ -141,7 +141,8 @@
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation>4. Tolvane が当たれば $500 獲得。外れると $1 を失います。</translation>
+        <translation>4. Tolvane が当たれば $500 獲得。
+外れると $1 を失います。</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
@@ -149,11 +150,13 @@
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>
-        <translation>2. &quot;金額入力&quot; ボタンを押して、賭ける金額を入力します。</translation>
+        <translation>2. &quot;金額入力&quot; ボタンを押して、
+賭ける金額を入力します。</translation>
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation>1. &quot;数字入力&quot; ボタンを押して、3 桁の tolvane を入力します。</translation>
+        <translation>1. &quot;数字入力&quot; ボタンを押して、
+3 桁の tolvane を入力します。</translation>
     </message>
     <message>
         <source>Drawn number</source>

@@ -44,7 +44,8 @@
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation>你的钱用完了！游戏结束！按“重置”开始新游戏。</translation>
+        <translation>你的钱用完了！游戏结束！
+按“重置”开始新游戏。</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
