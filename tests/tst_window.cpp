@@ -670,7 +670,7 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow()
         QVERIFY2(client.contains(control->geometry()), name);
         auto *button = qobject_cast<QPushButton *>(control);
         const QString cut =
-            button ? cutOfButton(button) : cutOfLabel(static_cast<const QLabel *>(control));
+            button ? cutOfButton(button) : cutOfLabel(static_cast<QLabel *>(control));
         QVERIFY2(cut.isEmpty(), qPrintable(QString::fromLatin1(name) + u' ' + cut));
     }
 }

@@ -5,9 +5,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +28,26 @@ QRect grown(const QRect &box, qreal scale)
     QRectF larger(QPointF(), QSizeF(box.size()) * scale);
     larger.moveCenter(QRectF(box).center());
     return larger.toRect();
+}
+
+// How far text's letters reach above and below its line, in whole pixels: an accent over a
+// capital, a tall dollar sign. A line is as tall as the tallest of the fonts its letters come
+// from, a script's fallback included, so only what reaches past that is cut off.
+struct Overhang
+{
+    int above;
+    int below;
+};
+Overhang overhang(const QWidget *control, const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font, control);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max());
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(font, control).tightBoundingRect(text);
+    return {std::max(0, qCeil(-ink.top() - line.ascent())),
+            std::max(0, qCeil(ink.bottom() - line.descent()))};
 }
 
 // Whether text in font shows whole where the control draws it (a label's lines wrapped at words
@@ -48,20 +71,37 @@ bool showsWhole(const QWidget *control, const QFont &font, const QString &text, 
         return box.contains(advance) && ink.left() >= box.left() && ink.right() <= box.right();
     }
     // A framed label keeps its text an "x" from its frame, half on either side, as QLabel does
-    // when no indent is set.
+    // when no indent is set; its letters need room above and below its lines too, the room above
+    // being the label's top margin (makeRoomAbove), which is measured afresh for each font.
     const auto *label = static_cast<const QLabel *>(control);
     const int indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') : 0;
+    const Overhang letters = overhang(control, font, text);
     const QRect box =
-        grown(label->contentsRect(), scale)
-            .adjusted(indent / 2, indent / 2, indent / 2 - indent, indent / 2 - indent);
+        grown(label->contentsRect().adjusted(0, -label->contentsMargins().top(), 0, 0), scale)
+            .adjusted(indent / 2, indent / 2 + letters.above, indent / 2 - indent,
+                      indent / 2 - indent - letters.below);
     return box.contains(
         metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text));
 }
 
 } // namespace
 
+void makeRoomAbove(QLabel *label, const QString &text)
+{
+    QMargins margins = label->contentsMargins();
+    margins.setTop(overhang(label, label->font(), text).above);
+    label->setContentsMargins(margins);
+}
+
 void shrinkToFit(QWidget *control, const QString &text)
 {
+    // A label keeps the room its letters need above its lines at the size it ends at.
+    auto *label = qobject_cast<QLabel *>(control);
+    const auto keepRoom = qScopeGuard([label, &text] {
+        if (label)
+            makeRoomAbove(label, text);
+    });
+
     QFont font = control->font();
     const qreal start = font.pointSizeF();
     const auto size = [start](int steps) { return start - Step * steps; };

@@ -69,9 +69,12 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
         }
         Layout::dressControl(widget, control);
         const QString caption = Layout::caption(control);
-        if (!caption.isEmpty() &&
-            (control.face == Face::Default || !fitsByDesign(widget, control, caption)))
+        if (caption.isEmpty())
+            continue;
+        if (control.face == Face::Default || !fitsByDesign(widget, control, caption))
             shrinkToFit(widget, caption);
+        else
+            makeRoomAbove(static_cast<QLabel *>(widget), caption);
     }
 
     // Last, so that the layout's controls come first to a screen reader.
