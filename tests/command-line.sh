@@ -28,10 +28,14 @@ for argument in --bogus extra -x --help=foo -platform; do
     grep -qF "'$argument' is no option" <<<"$err" || fail "'$argument' gets: $err"
 done
 # A refused argument is shown so that it cannot clear or retitle the terminal, and cut when long.
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" $'\e[2J\e]0;title\a' 2>&1 >/dev/null)
+# Only the game's own line is read: a launcher such as valgrind echoes the command line raw.
+refusal() {
+    env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" "$1" 2>&1 >/dev/null | grep "is no option"
+}
+err=$(refusal $'\e[2J\e]0;title\a')
 grep -qF "'\x1B[2J\x1B]0;title\x07' is no option" <<<"$err" || fail "control characters get: $err"
 ! grep -q $'[\x01-\x08\x0b-\x1f\x7f]' <<<"$err" || fail "control characters reach the terminal"
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" "$(printf 'x%.0s' {1..100000})" 2>&1 >/dev/null)
+err=$(refusal "$(printf 'x%.0s' {1..100000})")
 [ "${#err}" -lt 200 ] || fail "a 100,000-character argument is shown in ${#err} characters"
 # In the player's language, the help and the refusal alike.
 german=(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de
