@@ -30,6 +30,14 @@ inline QStringList shippedLanguages()
     return languages;
 }
 
+// A row of test data for each language the game ships, in a column "language".
+inline void addARowForEachLanguage()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1()) << language;
+}
+
 // English again, and left to right: every translation taken out.
 inline void backToEnglish()
 {
@@ -158,6 +166,17 @@ inline Prompt answerPrompt(const std::optional<QString> &text)
         QTest::keyClick(field, Qt::Key_Escape);
     }
     return asked;
+}
+
+// Enters the number and the amount through their prompts, then spins once to the draw.
+inline void enterAndSpin(GameWindow &w, const QString &number, const QString &amount, int draw)
+{
+    w.click("cmdEnterNumber");
+    answerPrompt(number);
+    w.click("cmdAmount");
+    answerPrompt(amount);
+    w.random.draws = {draw};
+    w.click("cmdSpin");
 }
 
 // Presses OK on the open warning and returns its text.

@@ -155,9 +155,7 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
 void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : shippedLanguages())
-        QTest::newRow(language.toLatin1()) << language;
+    addARowForEachLanguage();
 }
 
 // What the game tells a screen reader is said as words only, in every language: at a screen
@@ -195,9 +193,7 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
 
 void TranslationsTest::everyButtonDrawsItsWordsWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : shippedLanguages())
-        QTest::newRow(language.toLatin1()) << language;
+    addARowForEachLanguage();
 }
 
 // In a script whose letters join, every button, the window's and the prompt's, draws its caption
@@ -229,9 +225,7 @@ void TranslationsTest::everyButtonDrawsItsWordsWhole()
 
 void TranslationsTest::noLineHoldsAFragmentAlone_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : shippedLanguages())
-        QTest::newRow(language.toLatin1()) << language;
+    addARowForEachLanguage();
 }
 
 // A caption that wraps breaks where its language would, so that no line of it holds a lone
@@ -267,9 +261,7 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
 
 void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : shippedLanguages())
-        QTest::newRow(language.toLatin1()) << language;
+    addARowForEachLanguage();
 }
 
 // A screen reader names each display field once, in every language: a counter, whose caption
@@ -280,12 +272,7 @@ void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce()
     QFETCH(QString, language);
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
-    w.click("cmdEnterNumber");
-    answerPrompt(u"7"_s);
-    w.click("cmdAmount");
-    answerPrompt(u"1"_s);
-    w.random.draws = {5};
-    w.click("cmdSpin");
+    enterAndSpin(w, u"7"_s, u"1"_s, 5);
 
     const QMetaEnum fields = QMetaEnum::fromType<Field>();
     for (int i = 0; i < fields.keyCount(); ++i) {
@@ -308,9 +295,7 @@ void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce()
 
 void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : shippedLanguages())
-        QTest::newRow(language.toLatin1()) << language;
+    addARowForEachLanguage();
 }
 
 // In every language each button has its own access key, shown in its caption, and Alt with that

@@ -489,12 +489,7 @@ void WindowTest::screenReadersHearWhatEachFieldShows()
     QFETCH(QString, description);
 
     ShownWindow w;
-    w.click("cmdEnterNumber");
-    answerPrompt(u"7"_s);
-    w.click("cmdAmount");
-    answerPrompt(u"1"_s);
-    w.random.draws = {5};
-    w.click("cmdSpin");
+    enterAndSpin(w, u"7"_s, u"1"_s, 5);
     QAccessibleInterface *field =
         QAccessible::queryAccessibleInterface(w.child(QTest::currentDataTag()));
     QVERIFY(field);
