@@ -49,12 +49,14 @@ def main_window(app):
                  window.getRole() not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)), None)
 
 
-def step(what, app, keys, probe):
+def step(what, app, keys, probe, typed=None):
     """Once the window or prompt that should hold the keyboard holds it, as a player hears it
-    named, presses the keys and waits for the game's answer."""
+    named, types the text if any, presses the keys and waits for the game's answer."""
     target = dialog_of(app) or main_window(app)
     wait_for(f"{what}: the keyboard did not come to {target.name!r}",
              lambda: holds_the_keyboard(dialog_of(app) or main_window(app)))
+    if typed:
+        type_text(typed)
     press(*keys)
     wait_for(f"{what}: the game did not answer", probe)
     print(f"{what}: answered", flush=True)
@@ -63,17 +65,15 @@ def step(what, app, keys, probe):
 def play(game):
     app = wait_for("the game did not appear on the accessibility bus", lambda: accessible_app(game))
     step("Alt+N opens the number prompt", app, ["alt+n"], asks(app, NUMBER_QUESTION))
-    type_text("7")
     step("7, Enter stores the number", app, ["Return"],
-         lambda: dialog_of(app) is None and shows(app, "Your number", "Your number: 7")())
+         lambda: dialog_of(app) is None and shows(app, "Your number", "Your number: 7")(), "7")
     # The focus moved on to Enter Amount, which Space presses.
     step("Space opens the amount prompt", app, ["space"], asks(app, AMOUNT_QUESTION))
     step("Escape cancels it", app, ["Escape"], lambda: dialog_of(app) is None)
     step("Alt+S spins after a cancelled prompt", app, ["alt+s"], shows(app, "Spins", "Spins: 1"))
     step("Alt+A opens the amount prompt", app, ["alt+a"], asks(app, AMOUNT_QUESTION))
-    type_text("abc")
     step("abc, Enter is refused with a warning", app, ["Return"],
-         lambda: dialog_of(app) is not None and prompt_of(app) is None)
+         lambda: dialog_of(app) is not None and prompt_of(app) is None, "abc")
     step("Enter closes the warning", app, ["Return"], lambda: dialog_of(app) is None)
     step("Alt+S spins after a warning", app, ["alt+s"], shows(app, "Spins", "Spins: 2"))
     step("Alt+E ends the game", app, ["alt+e"], lambda: game.poll() is not None)

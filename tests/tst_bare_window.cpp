@@ -94,9 +94,7 @@ void BareWindowTest::bareWindowLooksLikeTheGame()
 
 void BareWindowTest::bareWindowShowsTheGamesCaptionsInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : shippedLanguages())
-        QTest::newRow(language.toLatin1()) << language;
+    addARowForEachLanguage();
 }
 
 // The start-up benchmark compares the game with its baseline in the player's language, which is
