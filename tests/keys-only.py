@@ -76,7 +76,9 @@ def play(game):
          lambda: dialog_of(app) is not None and prompt_of(app) is None, "abc")
     step("Enter closes the warning", app, ["Return"], lambda: dialog_of(app) is None)
     step("Alt+S spins after a warning", app, ["alt+s"], shows(app, "Spins", "Spins: 2"))
-    step("Alt+E ends the game", app, ["alt+e"], lambda: game.poll() is not None)
+    step("Alt+E closes the window", app, ["alt+e"],
+         lambda: game.poll() is not None or main_window(app) is None)
+    wait_for("the window closed but the program did not end", lambda: game.poll() is not None)
     if game.returncode != 0:
         raise CheckFailed(f"the game ended with exit code {game.returncode}, not 0")
 
