@@ -33,7 +33,10 @@ QString refusal(QStringView typed, Entry::Problem problem, const NumberCaptions 
 
 Game::Game(GameView &view, RandomSource &random, const QLocale &locale)
     : m_view(view), m_random(random), m_locale(locale), m_captions(locale),
-      m_gameOverMessage(tr("You are out of money! Game Over! Press Reset to begin a new game."))
+      m_gameOverMessage(tr("You are out of money! Game Over! Press Reset to begin a new game.")),
+      //: The game-over message as a screen reader says it: words only, no quotation marks
+      m_gameOverSaid(
+          tr("You are out of money! Game Over! Press Reset to begin a new game.", "said"))
 {}
 
 void Game::start()
@@ -126,7 +129,7 @@ void Game::spin()
     }
     said << moneyLeftSaid();
     if (gameOverAppears)
-        said << m_gameOverMessage;
+        said << m_gameOverSaid;
     m_view.announce(said.join(u' '));
 }
 
@@ -164,7 +167,7 @@ void Game::tellWhereTheGameStands()
     //: Said to a screen reader; %1 is the share of spins won, with one decimal
     said << tr("%1 percent of spins won.").arg(m_captions.winShare(m_record.Wins, m_record.Spins));
     if (m_gameOverShowing)
-        said << m_gameOverMessage;
+        said << m_gameOverSaid;
     m_view.announce(said.join(u' '));
 }
 

@@ -72,6 +72,7 @@ private:
     QLocale m_locale;
     NumberCaptions m_captions;
     QString m_gameOverMessage; // in the player's language, worded once
+    QString m_gameOverSaid;    // the same for the ear
     GameRecord m_record;
     bool m_gameOverShowing = false; // the message is up, so a listener has heard it
     bool m_numberEntered = false;

@@ -64,11 +64,12 @@ class Words:
             root = ElementTree.parse(os.path.join(folder, f"tolvane_{language}.ts")).getroot()
             for context in root.iter("context"):
                 for message in context.iter("message"):
-                    self.translated[(context.findtext("name"), message.findtext("source"))] = (
+                    self.translated[(context.findtext("name"), message.findtext("source"),
+                                     message.findtext("comment") or "")] = (
                         message.findtext("translation"))
 
-    def __call__(self, context, source, *arguments):
-        text = self.translated.get((context, source), source)
+    def __call__(self, context, source, *arguments, comment=""):
+        text = self.translated.get((context, source, comment), source)
         for number, argument in enumerate(arguments, 1):
             text = text.replace(f"%{number}", str(argument))
         return heard_as(text)
@@ -79,12 +80,12 @@ class Words:
 
     def access_key(self, caption):
         """The keys that press the button, as xdotool names them: Alt and the marked letter."""
-        letter = self.translated.get(("Layout", caption), caption).split("&")[1][0].lower()
+        letter = self.translated.get(("Layout", caption, ""), caption).split("&")[1][0].lower()
         return "alt+" + (letter if letter.isascii() else f"U{ord(letter):04X}")
 
     def letters(self):
         """The access keys' letters that an English keyboard lacks."""
-        captions = [self.translated.get(("Layout", caption), caption) for caption in
+        captions = [self.translated.get(("Layout", caption, ""), caption) for caption in
                     ("Enter &Number", "Enter &Amount", "&Spin", "&Reset", "&End")]
         return {caption.split("&")[1][0].lower() for caption in captions} - set(
             "abcdefghijklmnopqrstuvwxyz")
@@ -264,7 +265,9 @@ def play(listener, game, words):
             return (("%1, no match.", drawn), ("Money left, %1.", money))
         return (("%1, a match! You win.", drawn), ("Wins, %1.", wins), ("Money left, %1.", money))
 
-    game_over = words("Game", "You are out of money! Game Over! Press Reset to begin a new game.")
+    game_over = words("Game", "You are out of money! Game Over! Press Reset to begin a new game.",
+                      comment="said")
+    worded_for_the_ear("the game-over message", game_over)
     number_question = words("Game", "Enter the 3-digit number you wish to play")
     amount_question = words("Game", "Enter amount you wish to play")
 

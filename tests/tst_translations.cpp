@@ -173,7 +173,8 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
     game.tellWhereTheGameStands();
     QVERIFY(!game.enterNumber(u"7"));
     QVERIFY(!game.enterAmount(u"1"));
-    random.draws = {7, 12, 12, 12};
+    // A miss to no money, so that the game-over message is said too, then a match.
+    random.draws = {12, 7, 12, 12};
     for (int i = 0; i < 4; ++i)
         game.spin();
     game.tellWhereTheGameStands();

@@ -112,6 +112,12 @@
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
         <translation>مرات الفوز، ⁦%1⁩.</translation>
     </message>
+    <message>
+        <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
+        <comment>said</comment>
+        <extracomment>The game-over message as a screen reader says it: words only, no quotation marks</extracomment>
+        <translation>نفد مالك! انتهت اللعبة! اضغط تصفير لبدء لعبة جديدة.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>

@@ -112,6 +112,12 @@
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
         <translation>Výhry, %1.</translation>
     </message>
+    <message>
+        <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
+        <comment>said</comment>
+        <extracomment>The game-over message as a screen reader says it: words only, no quotation marks</extracomment>
+        <translation>Došly ti peníze! Konec hry! Stiskni Vynulovat a začni novou hru.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -141,7 +147,7 @@
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation>4.  Vyhraj $500, když trefíš Tolvane.  Jinak prohraješ $1.</translation>
+        <translation>4.  Vyhraj $500, když trefíš Tolvane.  Jinak prohraješ&#xa0;$1.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>

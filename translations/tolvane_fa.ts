@@ -112,6 +112,12 @@
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
         <translation>بردها، ⁦%1⁩.</translation>
     </message>
+    <message>
+        <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
+        <comment>said</comment>
+        <extracomment>The game-over message as a screen reader says it: words only, no quotation marks</extracomment>
+        <translation>پولتان تمام شد! بازی تمام شد! برای شروع بازی تازه بازنشانی را بزنید.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>

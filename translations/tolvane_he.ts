@@ -112,6 +112,12 @@
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
         <translation>זכיות, ⁦%1⁩.</translation>
     </message>
+    <message>
+        <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
+        <comment>said</comment>
+        <extracomment>The game-over message as a screen reader says it: words only, no quotation marks</extracomment>
+        <translation>נגמר לכם הכסף! המשחק נגמר! לחצו על איפוס כדי להתחיל משחק חדש.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>

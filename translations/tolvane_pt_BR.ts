@@ -112,6 +112,12 @@
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
         <translation>Acertos, %1.</translation>
     </message>
+    <message>
+        <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
+        <comment>said</comment>
+        <extracomment>The game-over message as a screen reader says it: words only, no quotation marks</extracomment>
+        <translation>Seu dinheiro acabou! Fim de jogo! Aperte Reiniciar para começar um novo jogo.</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -141,7 +147,7 @@
     </message>
     <message>
         <source>4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.</source>
-        <translation>4.  Ganhe $500 se acertar a Tolvane.  Se não, você perde $1.</translation>
+        <translation>4.  Ganhe $500 se acertar a Tolvane.  Se não, você perde&#xa0;$1.</translation>
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>

@@ -113,6 +113,12 @@
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
         <translation>中奖次数，%1。</translation>
     </message>
+    <message>
+        <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
+        <comment>said</comment>
+        <extracomment>The game-over message as a screen reader says it: words only, no quotation marks</extracomment>
+        <translation>你的钱用完了！游戏结束！按重置开始新游戏。</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
