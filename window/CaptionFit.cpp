@@ -40,12 +40,16 @@ struct Overhang
 };
 Overhang overhang(const QWidget *control, const QFont &font, const QString &text)
 {
+    const QFontMetricsF metrics(font, control);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    // Most text stays within its own font's line, and then no line need be laid out.
+    if (-ink.top() <= metrics.ascent() && ink.bottom() <= metrics.descent())
+        return {0, 0};
     QTextLayout layout(text, font, control);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(std::numeric_limits<int>::max());
     layout.endLayout();
-    const QRectF ink = QFontMetricsF(font, control).tightBoundingRect(text);
     return {std::max(0, qCeil(-ink.top() - line.ascent())),
             std::max(0, qCeil(ink.bottom() - line.descent()))};
 }

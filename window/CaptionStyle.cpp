@@ -44,8 +44,10 @@ public:
 
 } // namespace
 
-void installCaptionStyle()
+void installCaptionStyle(const QStringList &captions)
 {
+    if (std::none_of(captions.cbegin(), captions.cend(), lettersJoin))
+        return;
     static const bool installed = [] {
         // A style of the same kind as the application's, which the proxy then owns.
         QApplication::setStyle(new CaptionStyle(QApplication::style()->name()));

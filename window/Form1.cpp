@@ -43,7 +43,6 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
 {
     setObjectName(u"Form1"_s);
     installAccessibleInterfaces();
-    installCaptionStyle();
     Layout::dressWindow(this);
     setWindowIcon(gameIcon());
 
@@ -76,6 +75,11 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
         else
             makeRoomAbove(static_cast<QLabel *>(widget), caption);
     }
+
+    QStringList captions;
+    for (const InstantButton *button : m_buttons)
+        captions << button->text();
+    installCaptionStyle(captions);
 
     // Last, so that the layout's controls come first to a screen reader.
     m_announcer = new Announcer(this);
