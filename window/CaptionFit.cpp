@@ -57,7 +57,8 @@ Overhang overhang(const QWidget *control, const QFont &font, const QString &text
 // Whether text in font shows whole where the control draws it (a label's lines wrapped at words
 // inside its contents, a button's caption inside the part its style keeps for it), with that
 // place grown by scale.
-bool showsWhole(const QWidget *control, const QFont &font, const QString &text, qreal scale = 1)
+bool showsWhole(const QWidget *control, const QFont &font, const QString &text, qreal scale = 1,
+                int inkBelow = 0)
 {
     const QFontMetrics metrics(font, control);
     if (auto *button = qobject_cast<const QPushButton *>(control)) {
@@ -75,15 +76,12 @@ bool showsWhole(const QWidget *control, const QFont &font, const QString &text, 
         return box.contains(advance) && ink.left() >= box.left() && ink.right() <= box.right();
     }
     // A framed label keeps its text an "x" from its frame, half on either side, as QLabel does
-    // when no indent is set; its letters need room above and below its lines too, the room above
-    // being the label's top margin (makeRoomAbove), which is measured afresh for each font.
+    // when no indent is set.
     const auto *label = static_cast<const QLabel *>(control);
     const int indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') : 0;
-    const Overhang letters = overhang(control, font, text);
     const QRect box =
-        grown(label->contentsRect().adjusted(0, -label->contentsMargins().top(), 0, 0), scale)
-            .adjusted(indent / 2, indent / 2 + letters.above, indent / 2 - indent,
-                      indent / 2 - indent - letters.below);
+        grown(label->contentsRect(), scale)
+            .adjusted(indent / 2, indent / 2, indent / 2 - indent, indent / 2 - indent - inkBelow);
     return box.contains(
         metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text));
 }
@@ -99,11 +97,26 @@ void makeRoomAbove(QLabel *label, const QString &text)
 
 void shrinkToFit(QWidget *control, const QString &text)
 {
-    // A label keeps the room its letters need above its lines at the size it ends at.
+    // A label fits its lines first, then makes the room its letters need above them at the size
+    // it ends at, and where that room pushes its lines out, goes down further half a point at a
+    // time: the room is measured only at the few sizes that are painted.
     auto *label = qobject_cast<QLabel *>(control);
+    if (label)
+        label->setContentsMargins(QMargins());
     const auto keepRoom = qScopeGuard([label, &text] {
-        if (label)
-            makeRoomAbove(label, text);
+        if (!label)
+            return;
+        const qreal smallest = SmallestPoints * Layout::DesignDpi / label->logicalDpiY();
+        for (;;) {
+            const Overhang letters = overhang(label, label->font(), text);
+            label->setContentsMargins(0, letters.above, 0, 0);
+            if (label->font().pointSizeF() - Step <= smallest ||
+                showsWhole(label, label->font(), text, 1, letters.below))
+                break;
+            QFont smaller = label->font();
+            smaller.setPointSizeF(smaller.pointSizeF() - Step);
+            label->setFont(smaller);
+        }
     });
 
     QFont font = control->font();
