@@ -8,8 +8,9 @@ import time
 # How many times slower the game runs than on its own, under a launcher such as valgrind.
 TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
 # Nothing the game does takes this long, even on a busy machine; a wait that lasts longer has found
-# a fault.
-WAIT_SECONDS = 15 * TIME_SCALE
+# a fault. With a screen reader listening, Qt hands each key to it first and, should it not answer,
+# delivers the key only when D-Bus gives up waiting, after 25 s: that must not fail a step.
+WAIT_SECONDS = 30 * TIME_SCALE
 
 
 class CheckFailed(Exception):
