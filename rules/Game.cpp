@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "EntryConversion.h"
+#include "Shortened.h"
 
 #include <limits>
 
@@ -15,10 +16,7 @@ constexpr qsizetype QuotedEntryLength = 40;
 // Says what was typed, what was wrong with it and what would be taken.
 QString refusal(QStringView typed, Entry::Problem problem, const NumberCaptions &captions)
 {
-    QString quoted = typed.trimmed().toString();
-    if (quoted.size() > QuotedEntryLength)
-        quoted = quoted.left(QuotedEntryLength) + u'…';
-    quoted = captions.inText(quoted);
+    const QString quoted = captions.inText(shortened(typed.trimmed(), QuotedEntryLength));
     const QString what = problem == Entry::Problem::Empty ? Game::tr("Nothing was entered.")
                          : problem == Entry::Problem::OutOfRange
                              ? Game::tr("“%1” is out of range.").arg(quoted)

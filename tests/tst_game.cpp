@@ -61,6 +61,8 @@ private slots:
     void refusalsNameTheEntryAndTheRange_data();
     void refusalsNameTheEntryAndTheRange();
     void playGoesOnPastSixteenBits();
+    void aListenerAskingAfterARefusalHearsWhatWasStored_data();
+    void aListenerAskingAfterARefusalHearsWhatWasStored();
     void aListenerHearsEverySpin_data();
     void aListenerHearsEverySpin();
     void aListenerHearsWhatWasStoredAndWhatResetKept();
@@ -346,6 +348,25 @@ void GameTest::refusalsNameTheEntryAndTheRange_data()
     QTest::newRow("long paste is cut")
         << QLocale::c() << QString(500, u'x')
         << u"“"_s + QString(40, u'x') + u"…” is not a number."_s + range;
+    // The quote is cut only past its 40 places, and never inside a character: not between the
+    // halves of one outside the basic plane, nor between a letter and its accent.
+    const auto notANumber = [&range](const QString &quoted) {
+        return u"“"_s + quoted + u"” is not a number."_s + range;
+    };
+    const QString emoji = u"\U0001F600"_s;
+    const QString accented = u"e\u0301"_s;
+    QTest::newRow("exactly at the limit, whole")
+        << QLocale::c() << QString(40, u'x') << notANumber(QString(40, u'x'));
+    QTest::newRow("one past the limit, cut")
+        << QLocale::c() << QString(41, u'x') << notANumber(QString(40, u'x') + u'…');
+    QTest::newRow("a character outside the basic plane ending at the limit, whole")
+        << QLocale::c() << QString(38, u'x') + emoji << notANumber(QString(38, u'x') + emoji);
+    QTest::newRow("a character outside the basic plane across the limit, cut before it")
+        << QLocale::c() << QString(39, u'x') + emoji << notANumber(QString(39, u'x') + u'…');
+    QTest::newRow("an accented letter ending at the limit, whole")
+        << QLocale::c() << QString(38, u'x') + accented << notANumber(QString(38, u'x') + accented);
+    QTest::newRow("an accent across the limit, cut before its letter")
+        << QLocale::c() << QString(39, u'x') + accented << notANumber(QString(39, u'x') + u'…');
 }
 
 // The warning says what was typed, what was wrong with it and what would be accepted.
@@ -491,6 +512,49 @@ void GameTest::aListenerAskingHearsWhereTheGameStands()
     QCOMPARE(t.view.announcements.size(), 1);
     QTEST(t.view.announcements.front(), "heard");
     QCOMPARE(t.view.log.size(), shown.size() + 1);
+}
+
+void GameTest::aListenerAskingAfterARefusalHearsWhatWasStored_data()
+{
+    QTest::addColumn<bool>("stored"); // a number and an amount stored before the refusal
+    QTest::addColumn<bool>("forAmount");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("heard"); // how the announcement starts
+
+    const QString none = u"No number entered, so you play 0. No amount entered."_s;
+    const QString kept = u"Your number, 42. Amount entered, -5."_s;
+    for (const bool forAmount : {false, true}) {
+        const char *prompt = forAmount ? "amount" : "number";
+        for (const QString &typed : {u"abc"_s, u"40000"_s, u""_s}) {
+            QTest::addRow("%s '%s' refused first", prompt, qPrintable(typed))
+                << false << forAmount << typed << none;
+            QTest::addRow("%s '%s' refused after entries", prompt, qPrintable(typed))
+                << true << forAmount << typed << kept;
+        }
+    }
+}
+
+// A refused entry stores nothing, so F2 still tells the number and the amount last stored, as
+// their boxes show them, and says that none was entered only where none was.
+void GameTest::aListenerAskingAfterARefusalHearsWhatWasStored()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, forAmount);
+    QFETCH(QString, typed);
+    QFETCH(QString, heard);
+
+    GameOnFakeWindow t;
+    t.view.heard = true;
+    if (stored)
+        t.enter(u"42"_s, u"-5"_s);
+    QVERIFY(forAmount ? t.game.enterAmount(typed) : t.game.enterNumber(typed));
+    t.view.announcements.clear();
+    t.game.tellWhereTheGameStands();
+    QCOMPARE(t.view.announcements.size(), 1);
+    const QString said = t.view.announcements.front();
+    QVERIFY2(said.startsWith(heard), qPrintable(said));
+    for (const Field box : {Field::lblNumberEntered, Field::lblAmountEntered})
+        QVERIFY2(said.contains(u", "_s + t.view.caption(box) + u'.') == stored, qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(GameTest)
