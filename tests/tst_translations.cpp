@@ -65,6 +65,12 @@ private slots:
     void noLineHoldsAFragmentAlone();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
+    void everyLanguageTellsAListenerAboutF2AsTheGameStarts_data();
+    void everyLanguageTellsAListenerAboutF2AsTheGameStarts();
+    void everyWarningIsTitledAsItsPrompt_data();
+    void everyWarningIsTitledAsItsPrompt();
+    void everyLanguageAsksForTheRangeFromItsLowEnd_data();
+    void everyLanguageAsksForTheRangeFromItsLowEnd();
 };
 
 // Each test starts in English again, left to right.
@@ -335,6 +341,73 @@ void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
         if (QApplication::activeModalWidget())
             answerPrompt(std::nullopt);
     }
+}
+
+void TranslationsTest::everyLanguageTellsAListenerAboutF2AsTheGameStarts_data()
+{
+    addARowForEachLanguage();
+}
+
+// The window's description, which a screen reader reads as the game starts, tells a listener of
+// F2 in the listener's language, not in English.
+void TranslationsTest::everyLanguageTellsAListenerAboutF2AsTheGameStarts()
+{
+    QFETCH(QString, language);
+    const auto description = [](GameWindow &&w) {
+        return QAccessible::queryAccessibleInterface(&w.form)->text(QAccessible::Description);
+    };
+    const QString english = description(GameWindow());
+    const InLanguage speaking(language);
+    const QString told = description(GameWindow(QLocale(language)));
+    QVERIFY2(english.contains(u"F2"_s), qPrintable(english));
+    QVERIFY2(told.contains(u"F2"_s) && told != english, qPrintable(told));
+}
+
+void TranslationsTest::everyWarningIsTitledAsItsPrompt_data()
+{
+    addARowForEachLanguage();
+}
+
+// A refused entry's warning carries the title of the prompt it answers, in every language, so
+// that a listener knows which entry it is about.
+void TranslationsTest::everyWarningIsTitledAsItsPrompt()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    for (const char *button : {"cmdEnterNumber", "cmdAmount"}) {
+        QStringList titles;
+        w.click(button);
+        refuseEntry([&titles](QWidget *dialog) { titles << dialog->windowTitle(); });
+        QVERIFY(w.hasTheKeyboardBack());
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(!titles.front().isEmpty(), button);
+        QCOMPARE(titles.back(), titles.front());
+    }
+}
+
+void TranslationsTest::everyLanguageAsksForTheRangeFromItsLowEnd_data()
+{
+    addARowForEachLanguage();
+}
+
+// Every language's warning asks for a number from the low end of the range to its high end, in
+// the order the warning is read: -32768 first, in logical order, which is also the reading order
+// of a language written from the right.
+void TranslationsTest::everyLanguageAsksForTheRangeFromItsLowEnd()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    QString warning;
+    w.click("cmdAmount");
+    refuseEntry([&warning](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            warning = box->text();
+    });
+    const qsizetype low = warning.indexOf(u"-32768"_s);
+    const qsizetype high = warning.indexOf(u"32767"_s);
+    QVERIFY2(low >= 0 && high > low, qPrintable(warning));
 }
 
 QTEST_MAIN(TranslationsTest)
