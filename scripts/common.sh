@@ -34,11 +34,13 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev
 # screen readers use; a whole game is played by ear under a real screen reader, whose speech
 # server writes what it would say to a file through its generic voice, with ALSA's null device
 # as the sound card it insists on opening; the captions in Japanese and Chinese are set in the
-# faces a desktop in those languages has.
+# faces a desktop in those languages has; the installed launcher is started through GIO's
+# launcher (gio launch), as a desktop's menu starts it, and the Debian package is made by CPack,
+# which reads the libraries the game needs through dpkg-shlibdeps.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher speech-dispatcher-audio-plugins fonts-vlgothic fonts-ipafont-gothic
-    fonts-noto-cjk)
+    fonts-noto-cjk libglib2.0-bin dpkg-dev)
 
 # Configures through the preset every time, so that a changed preset reaches a build folder made
 # before it (quick when nothing changed), then builds only what changed, with $2 jobs.
