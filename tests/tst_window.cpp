@@ -50,6 +50,7 @@ private slots:
     void screenReadersHearWhatEachFieldShows();
     void everyAnnouncementIsHeardAsItAppears();
     void f2TellsAListenerWhereTheGameStands();
+    void f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow();
     void endClosesTheWindow();
     void everyCaptionShowsWholeInsideTheWindow_data();
     void everyCaptionShowsWholeInsideTheWindow();
@@ -555,6 +556,55 @@ void WindowTest::f2TellsAListenerWhereTheGameStands()
     QTest::keyClick(openDialog<QInputDialog>()->findChild<QLineEdit *>(), Qt::Key_F2);
     answerPrompt(std::nullopt);
     QCOMPARE(listener.heard().size(), 2);
+}
+
+// A cancelled or refused entry stores nothing: F2 then tells the number and the amount last
+// stored, as their boxes show them, and that none was entered only where none was.
+void WindowTest::f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("no screen reader's bus offscreen: the test runs on X11 with accessibility on");
+    QTRY_VERIFY(QAccessible::isActive());
+    const ListeningScreenReader listener;
+    ShownWindow w;
+    const auto cancelAndRefuse = [&w] {
+        w.click("cmdAmount");
+        answerPrompt(std::nullopt);
+        QVERIFY(w.hasTheKeyboardBack());
+        w.click("cmdEnterNumber");
+        answerPrompt(u"40000"_s);
+        acknowledgeWarning();
+        QVERIFY(w.hasTheKeyboardBack());
+        w.click("cmdAmount");
+        answerPrompt(u"abc"_s);
+        acknowledgeWarning();
+        QVERIFY(w.hasTheKeyboardBack());
+        ListeningScreenReader::heard().clear();
+        QTest::keyClick(&w.form, Qt::Key_F2);
+        QCOMPARE(ListeningScreenReader::heard().size(), 1);
+    };
+    cancelAndRefuse();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(listener.heard().front().startsWith(
+                 u"No number entered, so you play 0. No amount entered."_s),
+             qPrintable(listener.heard().front()));
+
+    w.click("cmdEnterNumber");
+    answerPrompt(u"42"_s);
+    QVERIFY(w.hasTheKeyboardBack());
+    w.click("cmdAmount");
+    answerPrompt(u"-5"_s);
+    QVERIFY(w.hasTheKeyboardBack());
+    cancelAndRefuse();
+    if (QTest::currentTestFailed())
+        return;
+    const QString told = listener.heard().front();
+    QVERIFY2(told.startsWith(u"Your number, %1. Amount entered, %2."_s.arg(
+                 w.caption("lblNumberEntered"), w.caption("lblAmountEntered"))),
+             qPrintable(told));
+    QCOMPARE(w.caption("lblNumberEntered"), u"42"_s);
+    QCOMPARE(w.caption("lblAmountEntered"), u"-5"_s);
 }
 
 // End closes the only window, which ends the program's event loop.
