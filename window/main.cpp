@@ -1,6 +1,8 @@
 // The program: the terminal's options, then the window.
+#include "Application.h"
 #include "ClockRandom.h"
 #include "Form1.h"
+#include "Identity.h"
 #include "Shortened.h"
 #include "Translations.h"
 
@@ -129,7 +131,7 @@ std::optional<int> answerTerminal(int argc, char *argv[])
     for (int i = 1; i < argc;) {
         const std::string_view argument = argv[i];
         if (argument == "--version" || argument == "-v") {
-            std::puts("tolvane " TOLVANE_VERSION);
+            std::printf("tolvane %s\n", Identity::Version);
             return 0;
         }
         if (argument == "--help" || argument == "-h") {
@@ -167,8 +169,7 @@ int main(int argc, char *argv[])
         return *answered;
     QtArguments arguments(argc, argv);
     QApplication app(arguments.count, arguments.values());
-    installTranslations(app, QLocale::system());
-    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
+    setUpApplication(app, QLocale::system());
 
     ClockRandom random;
     Form1 form(random);
