@@ -25,8 +25,8 @@ BareWindow::BareWindow(const QLocale &locale, QWidget *parent) : QWidget(parent)
             widget = label;
         }
         Layout::dressControl(widget, control);
-        if (control.tabIndex == 0)
-            widget->setFocus();
+        if (control.role == Layout::Role(Layout::Button{}))
+            widget->setFocus(); // the first in the tab order
     }
     // The counters as the game writes them at its start.
     field(Field::lblWins)->setText(m_captions.winsCounter(0));

@@ -4,6 +4,7 @@
 //
 // spin_clicks game|bare [CLICKS]
 
+#include "Application.h"
 #include "BareWindow.h"
 #include "ControlOf.h"
 #include "Form1.h"
@@ -62,10 +63,13 @@ int main(int argc, char *argv[])
 
     CountingRandom random;
     std::unique_ptr<QWidget> window;
-    if (which == u"game"_s)
-        window = std::make_unique<Form1>(random, QLocale(QLocale::English, QLocale::UnitedStates));
-    else
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (which == u"game"_s) {
+        setUpApplication(app, english);
+        window = std::make_unique<Form1>(random, english);
+    } else {
         window = std::make_unique<BareWindow>();
+    }
     window->show();
     if (which == u"game"_s)
         enterStake(*window);

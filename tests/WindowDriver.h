@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Announcer.h"
+#include "Application.h"
 #include "ControlOf.h"
 #include "Form1.h"
 #include "ScriptedRandom.h"
-#include "Translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,7 +57,7 @@ public:
     explicit InLanguage(const QString &language)
     {
         if (!language.isEmpty())
-            installTranslations(*qApp, QLocale(language));
+            setUpApplication(*qApp, QLocale(language));
     }
     ~InLanguage() { backToEnglish(); }
     InLanguage(const InLanguage &) = delete;

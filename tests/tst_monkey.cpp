@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "ControlOf.h"
 #include "Form1.h"
 #include "RandomSource.h"
@@ -136,8 +137,15 @@ class MonkeyTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void randomPlayNeverBreaksWhatThePlayerSees();
 };
+
+void MonkeyTest::initTestCase()
+{
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
+}
 
 // However the buttons, keys and prompts are hit, the window stays open and every field, the
 // picture and the focus keep telling the truth about the game.

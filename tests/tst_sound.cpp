@@ -277,6 +277,8 @@ protected:
 
 void SoundTest::initTestCase()
 {
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
     // The desktop's settings in this process only, unless a test run picks another store.
     if (qEnvironmentVariableIsEmpty("GSETTINGS_BACKEND"))
         qputenv("GSETTINGS_BACKEND", "memory");

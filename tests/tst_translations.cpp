@@ -52,6 +52,7 @@ class TranslationsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void germanPlayerGetsGermanButtonsAndDecimalCommas();
     void rightToLeftLanguagesMirrorTheWindow_data();
@@ -67,6 +68,12 @@ private slots:
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
 };
+
+void TranslationsTest::initTestCase()
+{
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
+}
 
 // Each test starts in English again, left to right.
 void TranslationsTest::cleanup()

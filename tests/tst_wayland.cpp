@@ -26,6 +26,8 @@ private slots:
 
 void WaylandTest::initTestCase()
 {
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
     QCOMPARE(QGuiApplication::platformName(), u"wayland"_s);
 }
 

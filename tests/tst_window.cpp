@@ -3,6 +3,7 @@
 #include "CaptionCheck.h"
 #include "CaptionFit.h"
 #include "CoinPicture.h"
+#include "Identity.h"
 #include "Layout.h"
 
 #include "NumberCaptions.h"
@@ -32,6 +33,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void controlsStartWhereTheLayoutPutsThem_data();
     void controlsStartWhereTheLayoutPutsThem();
     void controlsAreCreatedInTheLayoutsOrder();
@@ -69,6 +71,12 @@ private slots:
     void windowCarriesTheGamesIcon();
     void warningsShowTypedMarkupLiterally();
 };
+
+void WindowTest::initTestCase()
+{
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
+}
 
 void WindowTest::controlsStartWhereTheLayoutPutsThem_data()
 {
@@ -140,7 +148,7 @@ void WindowTest::controlsAreCreatedInTheLayoutsOrder()
     for (const Layout::Control &control : Layout::Controls)
         layout << Layout::name(control);
     QCOMPARE(names, layout);
-    QCOMPARE(w.form.windowTitle(), QString::fromLatin1(Game::Name));
+    QCOMPARE(w.form.windowTitle(), QString::fromLatin1(Identity::Name));
     QCOMPARE(w.form.size(), Layout::ClientSize);
     QCOMPARE(w.form.palette().color(QPalette::Window), QColor(Qt::black));
 }

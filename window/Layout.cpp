@@ -1,7 +1,7 @@
 // The window's look, built from the one table of its controls.
 #include "Layout.h"
 
-#include "Game.h"
+#include "Identity.h"
 
 #include <QApplication>
 #include <QFont>
@@ -78,7 +78,7 @@ bool sizesCanBeFixed()
 
 void dressWindow(QWidget *window)
 {
-    window->setWindowTitle(QString::fromLatin1(Game::Name));
+    window->setWindowTitle(QString::fromLatin1(Identity::Name));
     if (sizesCanBeFixed()) {
         window->setFixedSize(ClientSize);
     } else {
