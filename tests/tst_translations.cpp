@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -57,6 +59,8 @@ private slots:
     void germanPlayerGetsGermanButtonsAndDecimalCommas();
     void rightToLeftLanguagesMirrorTheWindow_data();
     void rightToLeftLanguagesMirrorTheWindow();
+    void rightToLeftWarningsReadFromTheRightWhateverIsTyped_data();
+    void rightToLeftWarningsReadFromTheRightWhateverIsTyped();
     void everyLanguageKeepsItsAccessKeysApartAndWorking_data();
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
@@ -161,6 +165,43 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
     QCOMPARE(moneyLeft->text(), u"-1"_s);
     const QString name = QAccessible::queryAccessibleInterface(moneyLeft)->text(QAccessible::Name);
     QVERIFY2(signsDrawnInFront(name, w.form.font()), qPrintable(name));
+}
+
+void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    for (const char *language : {"ar", "he", "fa"})
+        for (const char *typed : {"-40000", "abc", "40000"})
+            QTest::addRow("%s, %s", language, typed)
+                << QString::fromLatin1(language) << QString::fromLatin1(typed);
+}
+
+// In a language read from the right, every paragraph of a warning is laid out from the right,
+// whatever the entry it quotes starts with: a minus sign kept in front, a Latin letter or a digit.
+void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    const InLanguage speaking(language);
+    const ShownWindow w{QLocale(language)};
+    w.click("cmdAmount");
+    QTest::keyClicks(openDialog<QInputDialog>()->focusWidget(), typed);
+    QTest::keyClick(openDialog<QInputDialog>()->focusWidget(), Qt::Key_Return);
+    auto *box = openDialog<QMessageBox>();
+    // The document the message box lays its text out in, as it draws it.
+    const auto *laidOut = box->findChild<QTextDocument *>();
+    QVERIFY(laidOut);
+    QCOMPARE(laidOut->toPlainText(), box->text());
+    int paragraphs = 0;
+    for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        ++paragraphs;
+        QVERIFY2(block.textDirection() == Qt::RightToLeft, qPrintable(block.text()));
+    }
+    QCOMPARE(paragraphs, 2);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage_data()
