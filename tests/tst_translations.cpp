@@ -185,7 +185,7 @@ void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped()
     QFETCH(QString, typed);
     const InLanguage speaking(language);
     const ShownWindow w{QLocale(language)};
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     QTest::keyClicks(openDialog<QInputDialog>()->focusWidget(), typed);
     QTest::keyClick(openDialog<QInputDialog>()->focusWidget(), Qt::Key_Return);
     auto *box = openDialog<QMessageBox>();
