@@ -69,6 +69,8 @@ private slots:
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
     void noLineHoldsAFragmentAlone();
+    void noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data();
+    void noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
 };
@@ -309,6 +311,32 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
                      qPrintable(u"%1 breaks “%2” into “%3”"_s.arg(
                          label->objectName(), label->text(), lines.join(u" / "))));
     }
+}
+
+void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese") << u"ja"_s;
+    QTest::newRow("Chinese") << u"zh_CN"_s;
+}
+
+// In Japanese and Chinese a line may break between any two letters, and so inside a word: every
+// caption breaks only where its translation does, each of its lines fitting its box whole.
+void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    w.random.draws = {5};
+    w.click("cmdSpin"); // the game-over message too
+    QStringList wrapped;
+    for (QLabel *label : w.form.findChildren<QLabel *>()) {
+        // As tall as its lines are when none is wrapped, however wide.
+        if (label->isVisible() &&
+            label->heightForWidth(label->width()) != label->heightForWidth(QWIDGETSIZE_MAX))
+            wrapped << u"%1 “%2”"_s.arg(label->objectName(), label->text());
+    }
+    QVERIFY2(wrapped.isEmpty(), qPrintable(u"wrapped by themselves: "_s + wrapped.join(u", ")));
 }
 
 void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()
