@@ -328,7 +328,7 @@ void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak()
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
     w.random.draws = {5};
-    w.click("cmdSpin"); // the game-over message too
+    w.click(Button::cmdSpin); // the game-over message too
     QStringList wrapped;
     for (QLabel *label : w.form.findChildren<QLabel *>()) {
         // As tall as its lines are when none is wrapped, however wide.
