@@ -336,8 +336,10 @@ def play(listener, game, words):
     listener.step("Reset", said(("Reset. The counters and boxes are cleared. Your number and "
                                  "money are kept.",)))
 
-    # Each spin of a quick run starts its result, and the last is heard whole and at once rather
-    # than after the earlier ones have been read out.
+    # The results of a quick run come in the order spun, and the last is heard whole and at once
+    # rather than after the earlier ones have been read out. A key cuts off what is being said, so on
+    # a busy machine an earlier result may be cut before its first word; that the game announces
+    # each one, with its own words however late it is read, is held in process (tst_window on X11).
     if TIME_SCALE == 1:
         press(*[words.access_key(spin)] * len(BURST), delay_ms=TAP_MS)
     else:
@@ -351,8 +353,9 @@ def play(listener, game, words):
     heard = listener.step(f"Spin {len(BURST)} times", last)
     starts = [heard.find("notification " + words("Game", "%1, no match.", drawn))
               for drawn in BURST]
-    if -1 in starts or starts != sorted(starts):
-        raise CheckFailed(f"not every spin of a quick run started its result, in order: {heard!r}")
+    started = [start for start in starts if start != -1]
+    if starts[-1] == -1 or started != sorted(started):
+        raise CheckFailed(f"the results of a quick run were not said in order: {heard!r}")
     if not heard.endswith(last):
         raise CheckFailed(f"something was said after the last spin's result: {heard!r}")
     print(f"    (the last result began within {delay:.1f} s of the last key)")
