@@ -454,13 +454,13 @@ void TranslationsTest::everyWarningIsTitledAsItsPrompt()
     QFETCH(QString, language);
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
-    for (const char *button : {"cmdEnterNumber", "cmdAmount"}) {
+    for (const Button button : {Button::cmdEnterNumber, Button::cmdAmount}) {
         QStringList titles;
         w.click(button);
         refuseEntry([&titles](QWidget *dialog) { titles << dialog->windowTitle(); });
         QVERIFY(w.hasTheKeyboardBack());
         QCOMPARE(titles.size(), 2);
-        QVERIFY2(!titles.front().isEmpty(), button);
+        QVERIFY(!titles.front().isEmpty());
         QCOMPARE(titles.back(), titles.front());
     }
 }
@@ -479,7 +479,7 @@ void TranslationsTest::everyLanguageAsksForTheRangeFromItsLowEnd()
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
     QString warning;
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     refuseEntry([&warning](QWidget *dialog) {
         if (auto *box = qobject_cast<QMessageBox *>(dialog))
             warning = box->text();

@@ -613,14 +613,14 @@ void WindowTest::f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow()
     const ListeningScreenReader listener;
     ShownWindow w;
     const auto cancelAndRefuse = [&w] {
-        w.click("cmdAmount");
+        w.click(Button::cmdAmount);
         answerPrompt(std::nullopt);
         QVERIFY(w.hasTheKeyboardBack());
-        w.click("cmdEnterNumber");
+        w.click(Button::cmdEnterNumber);
         answerPrompt(u"40000"_s);
         acknowledgeWarning();
         QVERIFY(w.hasTheKeyboardBack());
-        w.click("cmdAmount");
+        w.click(Button::cmdAmount);
         answerPrompt(u"abc"_s);
         acknowledgeWarning();
         QVERIFY(w.hasTheKeyboardBack());
@@ -635,10 +635,10 @@ void WindowTest::f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow()
                  u"No number entered, so you play 0. No amount entered."_s),
              qPrintable(listener.heard().front()));
 
-    w.click("cmdEnterNumber");
+    w.click(Button::cmdEnterNumber);
     answerPrompt(u"42"_s);
     QVERIFY(w.hasTheKeyboardBack());
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     answerPrompt(u"-5"_s);
     QVERIFY(w.hasTheKeyboardBack());
     cancelAndRefuse();
@@ -646,10 +646,10 @@ void WindowTest::f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow()
         return;
     const QString told = listener.heard().front();
     QVERIFY2(told.startsWith(u"Your number, %1. Amount entered, %2."_s.arg(
-                 w.caption("lblNumberEntered"), w.caption("lblAmountEntered"))),
+                 w.caption(Field::lblNumberEntered), w.caption(Field::lblAmountEntered))),
              qPrintable(told));
-    QCOMPARE(w.caption("lblNumberEntered"), u"42"_s);
-    QCOMPARE(w.caption("lblAmountEntered"), u"-5"_s);
+    QCOMPARE(w.caption(Field::lblNumberEntered), u"42"_s);
+    QCOMPARE(w.caption(Field::lblAmountEntered), u"-5"_s);
 }
 
 // End closes the only window, which ends the program's event loop.
