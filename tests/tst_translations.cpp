@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QGlyphRun>
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -44,6 +45,28 @@ bool signsDrawnInFront(const QString &text, const QFont &font)
     return found;
 }
 
+// Whether the word that says a number's sign is drawn where a reader of a language written right
+// to left meets it first: at the right of the number's digits.
+bool signWordReadFirst(const QString &text, const QString &spoken, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    static const QRegularExpression letter(u"\\p{L}"_s), digit(u"\\d"_s);
+    // Where a character's glyph is drawn: at a boundary between runs a cursor's place is not.
+    const auto drawnAt = [&layout](qsizetype character) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(character), 1);
+        return runs.isEmpty() ? qreal(-1) : runs.front().boundingRect().center().x();
+    };
+    const qsizetype at = text.indexOf(spoken);
+    return at >= 0 && drawnAt(text.indexOf(letter, at)) > drawnAt(text.indexOf(digit, at));
+}
+
 } // namespace
 
 class TranslationsTest : public QObject
@@ -60,6 +83,8 @@ private slots:
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
+    void numbersBelowZeroAreSaidInTheLanguagesOwnWords_data();
+    void numbersBelowZeroAreSaidInTheLanguagesOwnWords();
     void everyButtonDrawsItsWordsWhole_data();
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
@@ -196,6 +221,47 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
         const QRegularExpressionMatch found = spoken.match(said);
         QVERIFY2(!found.hasMatch(),
                  qPrintable(u"“%1” is said in “%2”"_s.arg(found.captured(), said)));
+    }
+}
+
+void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords_data()
+{
+    addARowForEachLanguage();
+}
+
+// A number below zero is said with the language's own word for its sign, never with a minus sign,
+// which a screen reader speaks in a language of its own (English in Arabic, Persian and Japanese,
+// "subtract" in Polish): the entries, the miss that leaves the money below zero and F2. In a
+// language written right to left the word still reads before the digits.
+void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    RecordingView view;
+    view.heard = true;
+    ScriptedRandom random;
+    Game game(view, random, QLocale(language));
+    game.start();
+    QVERIFY(!game.enterNumber(u"-7"));
+    QVERIFY(!game.enterAmount(u"-20"));
+    random.draws = {12};
+    game.spin();
+    game.tellWhereTheGameStands();
+
+    const QString minus = QCoreApplication::translate("NumberCaptions", "minus %1", "said");
+    static const QRegularExpression letter(u"\\p{L}"_s);
+    QVERIFY2(minus.contains(letter), qPrintable(minus));
+    const QList<QList<int>> numbers = {{7}, {20}, {21}, {7, 20, 21}};
+    QCOMPARE(view.announcements.size(), numbers.size());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString &said = view.announcements[i];
+        QVERIFY2(!said.contains(u'-') && !said.contains(QChar(0x2212)), qPrintable(said));
+        for (int number : numbers[i]) {
+            const QString spoken = minus.arg(number);
+            QVERIFY2(said.contains(spoken), qPrintable(said));
+            if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+                QVERIFY2(signWordReadFirst(said, spoken, QApplication::font()), qPrintable(said));
+        }
     }
 }
 
