@@ -67,6 +67,14 @@ bool signWordReadFirst(const QString &text, const QString &spoken, const QFont &
     return at >= 0 && drawnAt(text.indexOf(letter, at)) > drawnAt(text.indexOf(digit, at));
 }
 
+// A text's words alone, as they are compared across the places it is met: without numbers,
+// punctuation, signs or marks of direction, in lower case, blanks as one space.
+QString wordsOf(QString text)
+{
+    static const QRegularExpression other(u"[\\p{N}\\p{P}\\p{S}\\p{Cf}]"_s);
+    return text.remove(other).toLower().simplified();
+}
+
 } // namespace
 
 class TranslationsTest : public QObject
@@ -85,6 +93,8 @@ private slots:
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
     void numbersBelowZeroAreSaidInTheLanguagesOwnWords_data();
     void numbersBelowZeroAreSaidInTheLanguagesOwnWords();
+    void eachCounterIsNamedAlikeShownNamedAndSaid_data();
+    void eachCounterIsNamedAlikeShownNamedAndSaid();
     void everyButtonDrawsItsWordsWhole_data();
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
@@ -262,6 +272,35 @@ void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords()
             if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
                 QVERIFY2(signWordReadFirst(said, spoken, QApplication::font()), qPrintable(said));
         }
+    }
+}
+
+void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid_data()
+{
+    addARowForEachLanguage();
+}
+
+// A counter names what it counts in the same words wherever it is met: in its box ("Wins: 3"), as
+// the field a screen reader names ("Wins") and in what is said ("Wins, 3."), so that a listener
+// hears the word a sighted player reads.
+void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    RecordingView view;
+    ScriptedRandom random;
+    Game game(view, random, QLocale(language));
+    game.start();
+    for (const auto &[field, said] :
+         {std::pair{Field::lblWins, "Wins, %1."}, std::pair{Field::lblSpins, "Spins, %1."}}) {
+        const Layout::Control &row =
+            *std::ranges::find_if(Layout::Controls, [field](const Layout::Control &c) {
+                return c.role == Layout::Role(field);
+            });
+        const QStringList words = {wordsOf(view.caption(field)), wordsOf(Layout::meaning(row)),
+                                   wordsOf(QCoreApplication::translate("Game", said))};
+        QVERIFY2(!words.front().isEmpty() && words.count(words.front()) == words.size(),
+                 qPrintable(words.join(u" / ")));
     }
 }
 

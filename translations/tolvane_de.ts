@@ -75,7 +75,7 @@
     <message>
         <source>No number entered, so you play %1.</source>
         <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
-        <translation>Keine Zahl eingegeben, also spielst du mit %1.</translation>
+        <translation>Keine Zahl eingegeben, also spielst du mit der Zahl %1.</translation>
     </message>
     <message>
         <source>No amount entered.</source>

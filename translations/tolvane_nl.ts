@@ -198,7 +198,7 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>Raak: %1</translation>
+        <translation>Keer raak: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>

@@ -198,11 +198,11 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>Побед: %1</translation>
+        <translation>Победы: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation>Попыток: %1</translation>
+        <translation>Попытки: %1</translation>
     </message>
     <message>
         <source>minus %1</source>

@@ -198,11 +198,11 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>Перемог: %1</translation>
+        <translation>Перемоги: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation>Спроб: %1</translation>
+        <translation>Спроби: %1</translation>
     </message>
     <message>
         <source>minus %1</source>
