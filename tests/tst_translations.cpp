@@ -45,6 +45,20 @@ bool signsDrawnInFront(const QString &text, const QFont &font)
     return found;
 }
 
+// A game in a language on the fake window, started, with a screen reader listening.
+struct ListenedGame
+{
+    RecordingView view;
+    ScriptedRandom random;
+    Game game;
+
+    explicit ListenedGame(const QString &language) : game(view, random, QLocale(language))
+    {
+        view.heard = true;
+        game.start();
+    }
+};
+
 // Whether the word that says a number's sign is drawn where a reader of a language written right
 // to left meets it first: at the right of the number's digits.
 bool signWordReadFirst(const QString &text, const QString &spoken, const QFont &font)
@@ -247,24 +261,20 @@ void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords()
 {
     QFETCH(QString, language);
     const InLanguage speaking(language);
-    RecordingView view;
-    view.heard = true;
-    ScriptedRandom random;
-    Game game(view, random, QLocale(language));
-    game.start();
-    QVERIFY(!game.enterNumber(u"-7"));
-    QVERIFY(!game.enterAmount(u"-20"));
-    random.draws = {12};
-    game.spin();
-    game.tellWhereTheGameStands();
+    ListenedGame t(language);
+    QVERIFY(!t.game.enterNumber(u"-7"));
+    QVERIFY(!t.game.enterAmount(u"-20"));
+    t.random.draws = {12};
+    t.game.spin();
+    t.game.tellWhereTheGameStands();
 
     const QString minus = QCoreApplication::translate("NumberCaptions", "minus %1", "said");
     static const QRegularExpression letter(u"\\p{L}"_s);
     QVERIFY2(minus.contains(letter), qPrintable(minus));
     const QList<QList<int>> numbers = {{7}, {20}, {21}, {7, 20, 21}};
-    QCOMPARE(view.announcements.size(), numbers.size());
+    QCOMPARE(t.view.announcements.size(), numbers.size());
     for (qsizetype i = 0; i < numbers.size(); ++i) {
-        const QString &said = view.announcements[i];
+        const QString &said = t.view.announcements[i];
         QVERIFY2(!said.contains(u'-') && !said.contains(QChar(0x2212)), qPrintable(said));
         for (int number : numbers[i]) {
             const QString spoken = minus.arg(number);
@@ -287,17 +297,14 @@ void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid()
 {
     QFETCH(QString, language);
     const InLanguage speaking(language);
-    RecordingView view;
-    ScriptedRandom random;
-    Game game(view, random, QLocale(language));
-    game.start();
+    const ListenedGame t(language);
     for (const auto &[field, said] :
          {std::pair{Field::lblWins, "Wins, %1."}, std::pair{Field::lblSpins, "Spins, %1."}}) {
         const Layout::Control &row =
             *std::ranges::find_if(Layout::Controls, [field](const Layout::Control &c) {
                 return c.role == Layout::Role(field);
             });
-        const QStringList words = {wordsOf(view.caption(field)), wordsOf(Layout::meaning(row)),
+        const QStringList words = {wordsOf(t.view.caption(field)), wordsOf(Layout::meaning(row)),
                                    wordsOf(QCoreApplication::translate("Game", said))};
         QVERIFY2(!words.front().isEmpty() && words.count(words.front()) == words.size(),
                  qPrintable(words.join(u" / ")));
