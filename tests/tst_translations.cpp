@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -101,6 +103,8 @@ private slots:
     void germanPlayerGetsGermanButtonsAndDecimalCommas();
     void rightToLeftLanguagesMirrorTheWindow_data();
     void rightToLeftLanguagesMirrorTheWindow();
+    void rightToLeftWarningsReadFromTheRightWhateverIsTyped_data();
+    void rightToLeftWarningsReadFromTheRightWhateverIsTyped();
     void everyLanguageKeepsItsAccessKeysApartAndWorking_data();
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
@@ -113,6 +117,8 @@ private slots:
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
     void noLineHoldsAFragmentAlone();
+    void noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data();
+    void noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
 };
@@ -207,6 +213,43 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
     QCOMPARE(moneyLeft->text(), u"-1"_s);
     const QString name = QAccessible::queryAccessibleInterface(moneyLeft)->text(QAccessible::Name);
     QVERIFY2(signsDrawnInFront(name, w.form.font()), qPrintable(name));
+}
+
+void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    for (const char *language : {"ar", "he", "fa"})
+        for (const char *typed : {"-40000", "abc", "40000"})
+            QTest::addRow("%s, %s", language, typed)
+                << QString::fromLatin1(language) << QString::fromLatin1(typed);
+}
+
+// In a language read from the right, every paragraph of a warning is laid out from the right,
+// whatever the entry it quotes starts with: a minus sign kept in front, a Latin letter or a digit.
+void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    const InLanguage speaking(language);
+    const ShownWindow w{QLocale(language)};
+    w.click("cmdAmount");
+    QTest::keyClicks(openDialog<QInputDialog>()->focusWidget(), typed);
+    QTest::keyClick(openDialog<QInputDialog>()->focusWidget(), Qt::Key_Return);
+    auto *box = openDialog<QMessageBox>();
+    // The document the message box lays its text out in, as it draws it.
+    const auto *laidOut = box->findChild<QTextDocument *>();
+    QVERIFY(laidOut);
+    QCOMPARE(laidOut->toPlainText(), box->text());
+    int paragraphs = 0;
+    for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        ++paragraphs;
+        QVERIFY2(block.textDirection() == Qt::RightToLeft, qPrintable(block.text()));
+    }
+    QCOMPARE(paragraphs, 2);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage_data()
@@ -377,6 +420,32 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
                      qPrintable(u"%1 breaks “%2” into “%3”"_s.arg(
                          label->objectName(), label->text(), lines.join(u" / "))));
     }
+}
+
+void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese") << u"ja"_s;
+    QTest::newRow("Chinese") << u"zh_CN"_s;
+}
+
+// In Japanese and Chinese a line may break between any two letters, and so inside a word: every
+// caption breaks only where its translation does, each of its lines fitting its box whole.
+void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    w.random.draws = {5};
+    w.click("cmdSpin"); // the game-over message too
+    QStringList wrapped;
+    for (QLabel *label : w.form.findChildren<QLabel *>()) {
+        // As tall as its lines are when none is wrapped, however wide.
+        if (label->isVisible() &&
+            label->heightForWidth(label->width()) != label->heightForWidth(QWIDGETSIZE_MAX))
+            wrapped << u"%1 “%2”"_s.arg(label->objectName(), label->text());
+    }
+    QVERIFY2(wrapped.isEmpty(), qPrintable(u"wrapped by themselves: "_s + wrapped.join(u", ")));
 }
 
 void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()
