@@ -21,6 +21,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using Layout::Button;
 
 namespace {
 
@@ -141,9 +142,9 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
     const QLocale german(QLocale::German, QLocale::Germany);
     installTranslations(*qApp, german);
     ShownWindow w(german);
-    QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
+    QCOMPARE(w.caption(Field::lblPercentage), u"0,0%"_s);
 
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     const QString cancel = openDialog<QInputDialog>()
                                ->findChild<QDialogButtonBox *>()
                                ->button(QDialogButtonBox::Cancel)
@@ -151,13 +152,13 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
                                .remove(u'&');
     answerPrompt(u"13,5"_s);
     QCOMPARE(cancel, u"Abbrechen"_s);
-    QCOMPARE(w.caption("lblAmountEntered"), u"14"_s);
+    QCOMPARE(w.caption(Field::lblAmountEntered), u"14"_s);
 
     w.random.draws = {1, 2, 3};
     for (int i = 0; i < 3; ++i)
-        w.click("cmdSpin");
-    QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
-    QCOMPARE(w.caption("lblAmountLeft"), u"11"_s);
+        w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::lblPercentage), u"0,0%"_s);
+    QCOMPARE(w.caption(Field::lblAmountLeft), u"11"_s);
 }
 
 void TranslationsTest::rightToLeftLanguagesMirrorTheWindow_data()
@@ -179,7 +180,7 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
     QCOMPARE(w.form.layoutDirection(), Qt::RightToLeft);
     for (const Layout::Control &control : Layout::Controls) {
-        QWidget *widget = w.child(qPrintable(Layout::name(control)));
+        QWidget *widget = w.control(control.role);
         const QRect english = Layout::pixels(control.twips);
         QCOMPARE(widget->geometry(), QRect(w.form.width() - english.right() - 1, english.y(),
                                            english.width(), english.height()));
@@ -191,7 +192,7 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
     QList<Qt::LayoutDirection> directions;
     QString warning;
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     refuseEntry([&](QWidget *dialog) {
         directions << dialog->layoutDirection();
         if (auto *box = qobject_cast<QMessageBox *>(dialog))
@@ -203,13 +204,15 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
     // A miss with no money: every box shows a number, the money below zero.
     w.random.draws = {5};
-    w.click("cmdSpin");
-    for (const char *field : {"Label1", "lblAmountLeft", "lblPercentage", "lblSpins"}) {
-        const QRect ink = inkOf(w.child<QLabel>(field));
-        const QRect box = w.child<QLabel>(field)->contentsRect();
-        QVERIFY2(!ink.isNull() && box.right() - ink.right() < ink.left() - box.left(), field);
+    w.click(Button::cmdSpin);
+    for (const Field field :
+         {Field::Label1, Field::lblAmountLeft, Field::lblPercentage, Field::lblSpins}) {
+        const QRect ink = inkOf(w.control(field));
+        const QRect box = w.control(field)->contentsRect();
+        QVERIFY2(!ink.isNull() && box.right() - ink.right() < ink.left() - box.left(),
+                 qPrintable(Layout::name(field)));
     }
-    auto *moneyLeft = w.child<QLabel>("lblAmountLeft");
+    auto *moneyLeft = w.control(Field::lblAmountLeft);
     QCOMPARE(moneyLeft->text(), u"-1"_s);
     const QString name = QAccessible::queryAccessibleInterface(moneyLeft)->text(QAccessible::Name);
     QVERIFY2(signsDrawnInFront(name, w.form.font()), qPrintable(name));
@@ -233,7 +236,7 @@ void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped()
     QFETCH(QString, typed);
     const InLanguage speaking(language);
     const ShownWindow w{QLocale(language)};
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     QTest::keyClicks(openDialog<QInputDialog>()->focusWidget(), typed);
     QTest::keyClick(openDialog<QInputDialog>()->focusWidget(), Qt::Key_Return);
     auto *box = openDialog<QMessageBox>();
@@ -369,7 +372,7 @@ void TranslationsTest::everyButtonDrawsItsWordsWhole()
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
     QList<QPushButton *> buttons = w.form.findChildren<QPushButton *>();
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     buttons << openDialog<QInputDialog>()->findChildren<QPushButton *>();
     static const QRegularExpression joining(u"[\\x{0600}-\\x{06FF}\\x{0750}-\\x{077F}]"_s);
     for (QPushButton *button : std::as_const(buttons)) {
@@ -399,7 +402,7 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
     w.random.draws = {5};
-    w.click("cmdSpin"); // the game-over message too
+    w.click(Button::cmdSpin); // the game-over message too
     static const QRegularExpression letter(u"[\\p{L}\\p{N}]"_s);
     for (QLabel *label : w.form.findChildren<QLabel *>()) {
         // Laid out as the label lays it out, a new line where the text starts one.
@@ -437,7 +440,7 @@ void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak()
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
     w.random.draws = {5};
-    w.click("cmdSpin"); // the game-over message too
+    w.click(Button::cmdSpin); // the game-over message too
     QStringList wrapped;
     for (QLabel *label : w.form.findChildren<QLabel *>()) {
         // As tall as its lines are when none is wrapped, however wide.
@@ -465,14 +468,14 @@ void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce()
 
     const QMetaEnum fields = QMetaEnum::fromType<Field>();
     for (int i = 0; i < fields.keyCount(); ++i) {
-        auto *label = w.child<QLabel>(fields.key(i));
+        const auto field = Field(fields.value(i));
+        QLabel *label = w.control(field);
         const QString shown = label->text();
         const QString meaning = label->accessibleDescription();
         const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         const QByteArray what = QByteArray(fields.key(i)) + " reads " + name.toUtf8();
         QVERIFY2(!shown.isEmpty() && !meaning.isEmpty(), what);
-        if (QByteArrayView(fields.key(i)) == "lblWins" ||
-            QByteArrayView(fields.key(i)) == "lblSpins") {
+        if (field == Field::lblWins || field == Field::lblSpins) {
             QVERIFY2(name == shown, what);
         } else {
             // Only a separator between the two, such as ": " or "：".
@@ -507,7 +510,7 @@ void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
     // End last: it closes the window.
     QList<QPushButton *> order = buttons;
     std::stable_partition(order.begin(), order.end(),
-                          [](const QPushButton *b) { return b->objectName() != u"cmdEnd"; });
+                          [&w](const QPushButton *b) { return b != w.control(Button::cmdEnd); });
     for (QPushButton *button : order) {
         QSignalSpy clicked(button, &QPushButton::clicked);
         int others = 0;

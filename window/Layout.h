@@ -156,6 +156,7 @@ template <typename R> constexpr std::size_t countOf()
 Kind kind(const Control &control);
 // The control's name, its role's: "cmdSpin", "lblWins".
 QString name(const Control &control);
+QString name(const Role &role);
 // The start caption and a display field's meaning, in the player's language.
 QString caption(const Control &control);
 QString meaning(const Control &control);
