@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,6 +69,8 @@ private slots:
     void withoutAListenerNothingIsWorded();
     void aListenerAskingHearsWhereTheGameStands_data();
     void aListenerAskingHearsWhereTheGameStands();
+    void aListenerHearsTheSignOfANumberAsAWord_data();
+    void aListenerHearsTheSignOfANumberAsAWord();
 };
 
 // The generator is seeded once at start, and the start writes the counters at zero, nothing else.
@@ -392,7 +396,7 @@ void GameTest::aListenerHearsEverySpin_data()
         << u"2"_s << QList{1, 2, 3, 7}
         << QStringList{u"1, no match. Money left, 1."_s,
                        u"2, no match. Money left, 0. "_s + GameOverText,
-                       u"3, no match. Money left, -1."_s,
+                       u"3, no match. Money left, minus 1."_s,
                        u"7, a match! You win. Wins, 1. Money left, 498."_s};
 }
 
@@ -427,7 +431,7 @@ void GameTest::aListenerHearsWhatWasStoredAndWhatResetKept()
                           u"3, no match. Money left, 0. "_s + GameOverText,
                           u"Reset. The counters and boxes are cleared. Your number and money are "
                           u"kept."_s,
-                          u"4, no match. Money left, -1. "_s + GameOverText}));
+                          u"4, no match. Money left, minus 1. "_s + GameOverText}));
 }
 
 // Without a screen reader nothing is announced, so that no spin pays for words no one hears.
@@ -459,12 +463,12 @@ void GameTest::aListenerAskingHearsWhereTheGameStands_data()
            u"percent of spins won."_s;
     QTest::newRow("with the game-over message showing")
         << u"7"_s << u"1"_s << QList{12, 3} << false
-        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 2. Wins, 0. 0.0 "
+        << u"Your number, 7. Amount entered, 1. Money left, minus 1. Spins, 2. Wins, 0. 0.0 "
            u"percent of spins won. "_s +
                GameOverText;
     QTest::newRow("after a reset, which keeps the number and money")
         << u"7"_s << u"1"_s << QList{12, 3} << true
-        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 0. Wins, 0. 0.0 "
+        << u"Your number, 7. Amount entered, 1. Money left, minus 1. Spins, 0. Wins, 0. 0.0 "
            u"percent of spins won."_s;
 }
 
@@ -491,6 +495,28 @@ void GameTest::aListenerAskingHearsWhereTheGameStands()
     QCOMPARE(t.view.announcements.size(), 1);
     QTEST(t.view.announcements.front(), "heard");
     QCOMPARE(t.view.log.size(), shown.size() + 1);
+}
+
+void GameTest::aListenerHearsTheSignOfANumberAsAWord_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("zero") << qint64(0) << u"0"_s;
+    QTest::newRow("one below zero") << qint64(-1) << u"minus 1"_s;
+    QTest::newRow("the least entry") << qint64(-32768) << u"minus 32768"_s;
+    QTest::newRow("the least of all")
+        << std::numeric_limits<qint64>::min() << u"minus 9223372036854775808"_s;
+    QTest::newRow("the most of all")
+        << std::numeric_limits<qint64>::max() << u"9223372036854775807"_s;
+}
+
+// A number said to a listener names its sign as a word, which a screen reader speaks as it is,
+// where a minus sign would be spoken in the reader's own words; the least value too, whose size
+// a qint64 cannot hold.
+void GameTest::aListenerHearsTheSignOfANumberAsAWord()
+{
+    QFETCH(qint64, value);
+    QTEST(NumberCaptions(QLocale::c()).wholeNumberSaid(value), "said");
 }
 
 QTEST_GUILESS_MAIN(GameTest)

@@ -538,9 +538,10 @@ void WindowTest::everyAnnouncementIsHeardAsItAppears()
     for (int i = 0; i < 3; ++i)
         w.click(Button::cmdSpin);
     QCOMPARE(listener.heard(),
-             QStringList({u"12, no match. Money left, -1. You are out of money! "
+             QStringList({u"12, no match. Money left, minus 1. You are out of money! "
                           u"Game Over! Press Reset to begin a new game."_s,
-                          u"13, no match. Money left, -2."_s, u"13, no match. Money left, -3."_s}));
+                          u"13, no match. Money left, minus 2."_s,
+                          u"13, no match. Money left, minus 3."_s}));
 }
 
 // A screen reader reads a notification's words when it gets to it, which on a busy machine is
