@@ -157,12 +157,12 @@ void Game::tellWhereTheGameStands()
     //: Said to a screen reader before any number is entered; %1 is the number played then
     said << (m_numberEntered ? yourNumberSaid()
                              : tr("No number entered, so you play %1.")
-                                   .arg(m_captions.wholeNumberInText(m_record.Tolvane)));
+                                   .arg(m_captions.wholeNumberSaid(m_record.Tolvane)));
     //: Said to a screen reader before any amount is entered
     said << (m_amountEntered ? amountEnteredSaid() : tr("No amount entered."));
     said << moneyLeftSaid();
     //: Said to a screen reader; %1 is how many spins were played
-    said << tr("Spins, %1.").arg(m_captions.wholeNumberInText(m_record.Spins)) << winsSaid();
+    said << tr("Spins, %1.").arg(m_captions.wholeNumberSaid(m_record.Spins)) << winsSaid();
     //: Said to a screen reader; %1 is the share of spins won, with one decimal
     said << tr("%1 percent of spins won.").arg(m_captions.winShare(m_record.Wins, m_record.Spins));
     if (m_gameOverShowing)
@@ -173,25 +173,25 @@ void Game::tellWhereTheGameStands()
 QString Game::yourNumberSaid() const
 {
     //: Said to a screen reader; %1 is the number the player plays
-    return tr("Your number, %1.").arg(m_captions.wholeNumberInText(m_record.Tolvane));
+    return tr("Your number, %1.").arg(m_captions.wholeNumberSaid(m_record.Tolvane));
 }
 
 QString Game::amountEnteredSaid() const
 {
     //: Said to a screen reader; %1 is the amount last entered
-    return tr("Amount entered, %1.").arg(m_captions.wholeNumberInText(*m_amountEntered));
+    return tr("Amount entered, %1.").arg(m_captions.wholeNumberSaid(*m_amountEntered));
 }
 
 QString Game::moneyLeftSaid() const
 {
     //: Said to a screen reader; %1 is the money left
-    return tr("Money left, %1.").arg(m_captions.wholeNumberInText(m_record.Amount));
+    return tr("Money left, %1.").arg(m_captions.wholeNumberSaid(m_record.Amount));
 }
 
 QString Game::winsSaid() const
 {
     //: Said to a screen reader; %1 is how many spins matched
-    return tr("Wins, %1.").arg(m_captions.wholeNumberInText(m_record.Wins));
+    return tr("Wins, %1.").arg(m_captions.wholeNumberSaid(m_record.Wins));
 }
 
 void Game::showCountersAtZero()

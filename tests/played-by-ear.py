@@ -74,6 +74,13 @@ class Words:
             text = text.replace(f"%{number}", str(argument))
         return heard_as(text)
 
+    def number(self, value):
+        """A whole number as the game says it: below zero, with the language's word for its sign,
+        which a screen reader would otherwise speak in a language of its own."""
+        if value >= 0:
+            return str(value)
+        return self("NumberCaptions", "minus %1", -value, comment="said")
+
     def button(self, caption):
         """A button's name as read, without its access-key mark."""
         return self("Layout", caption).replace("&", "")
@@ -256,7 +263,10 @@ def play(listener, game, words):
 
     def said(*pieces):
         """One announcement of the game's, checked to be words only."""
-        announcement = " ".join(words("Game", *piece) for piece in pieces)
+        announcement = " ".join(
+            words("Game", source, *(words.number(value) if isinstance(value, int) else value
+                                    for value in values))
+            for source, *values in pieces)
         worded_for_the_ear("the game's announcement", announcement)
         return "notification " + announcement
 

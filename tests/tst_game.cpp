@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -69,6 +71,8 @@ private slots:
     void withoutAListenerNothingIsWorded();
     void aListenerAskingHearsWhereTheGameStands_data();
     void aListenerAskingHearsWhereTheGameStands();
+    void aListenerHearsTheSignOfANumberAsAWord_data();
+    void aListenerHearsTheSignOfANumberAsAWord();
 };
 
 // The generator is seeded once at start, and the start writes the counters at zero, nothing else.
@@ -413,7 +417,7 @@ void GameTest::aListenerHearsEverySpin_data()
         << u"2"_s << QList{1, 2, 3, 7}
         << QStringList{u"1, no match. Money left, 1."_s,
                        u"2, no match. Money left, 0. "_s + GameOverText,
-                       u"3, no match. Money left, -1."_s,
+                       u"3, no match. Money left, minus 1."_s,
                        u"7, a match! You win. Wins, 1. Money left, 498."_s};
 }
 
@@ -448,7 +452,7 @@ void GameTest::aListenerHearsWhatWasStoredAndWhatResetKept()
                           u"3, no match. Money left, 0. "_s + GameOverText,
                           u"Reset. The counters and boxes are cleared. Your number and money are "
                           u"kept."_s,
-                          u"4, no match. Money left, -1. "_s + GameOverText}));
+                          u"4, no match. Money left, minus 1. "_s + GameOverText}));
 }
 
 // Without a screen reader nothing is announced, so that no spin pays for words no one hears.
@@ -480,12 +484,12 @@ void GameTest::aListenerAskingHearsWhereTheGameStands_data()
            u"percent of spins won."_s;
     QTest::newRow("with the game-over message showing")
         << u"7"_s << u"1"_s << QList{12, 3} << false
-        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 2. Wins, 0. 0.0 "
+        << u"Your number, 7. Amount entered, 1. Money left, minus 1. Spins, 2. Wins, 0. 0.0 "
            u"percent of spins won. "_s +
                GameOverText;
     QTest::newRow("after a reset, which keeps the number and money")
         << u"7"_s << u"1"_s << QList{12, 3} << true
-        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 0. Wins, 0. 0.0 "
+        << u"Your number, 7. Amount entered, 1. Money left, minus 1. Spins, 0. Wins, 0. 0.0 "
            u"percent of spins won."_s;
 }
 
@@ -522,7 +526,7 @@ void GameTest::aListenerAskingAfterARefusalHearsWhatWasStored_data()
     QTest::addColumn<QString>("heard"); // how the announcement starts
 
     const QString none = u"No number entered, so you play 0. No amount entered."_s;
-    const QString kept = u"Your number, 42. Amount entered, -5."_s;
+    const QString kept = u"Your number, 42. Amount entered, 500."_s;
     for (const bool forAmount : {false, true}) {
         const char *prompt = forAmount ? "amount" : "number";
         for (const QString &typed : {u"abc"_s, u"40000"_s, u""_s}) {
@@ -546,7 +550,7 @@ void GameTest::aListenerAskingAfterARefusalHearsWhatWasStored()
     GameOnFakeWindow t;
     t.view.heard = true;
     if (stored)
-        t.enter(u"42"_s, u"-5"_s);
+        t.enter(u"42"_s, u"500"_s);
     QVERIFY(forAmount ? t.game.enterAmount(typed) : t.game.enterNumber(typed));
     t.view.announcements.clear();
     t.game.tellWhereTheGameStands();
@@ -555,6 +559,28 @@ void GameTest::aListenerAskingAfterARefusalHearsWhatWasStored()
     QVERIFY2(said.startsWith(heard), qPrintable(said));
     for (const Field box : {Field::lblNumberEntered, Field::lblAmountEntered})
         QVERIFY2(said.contains(u", "_s + t.view.caption(box) + u'.') == stored, qPrintable(said));
+}
+
+void GameTest::aListenerHearsTheSignOfANumberAsAWord_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("zero") << qint64(0) << u"0"_s;
+    QTest::newRow("one below zero") << qint64(-1) << u"minus 1"_s;
+    QTest::newRow("the least entry") << qint64(-32768) << u"minus 32768"_s;
+    QTest::newRow("the least of all")
+        << std::numeric_limits<qint64>::min() << u"minus 9223372036854775808"_s;
+    QTest::newRow("the most of all")
+        << std::numeric_limits<qint64>::max() << u"9223372036854775807"_s;
+}
+
+// A number said to a listener names its sign as a word, which a screen reader speaks as it is,
+// where a minus sign would be spoken in the reader's own words; the least value too, whose size
+// a qint64 cannot hold.
+void GameTest::aListenerHearsTheSignOfANumberAsAWord()
+{
+    QFETCH(qint64, value);
+    QTEST(NumberCaptions(QLocale::c()).wholeNumberSaid(value), "said");
 }
 
 QTEST_GUILESS_MAIN(GameTest)

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QGlyphRun>
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -47,6 +48,50 @@ bool signsDrawnInFront(const QString &text, const QFont &font)
     return found;
 }
 
+// A game in a language on the fake window, started, with a screen reader listening.
+struct ListenedGame
+{
+    RecordingView view;
+    ScriptedRandom random;
+    Game game;
+
+    explicit ListenedGame(const QString &language) : game(view, random, QLocale(language))
+    {
+        view.heard = true;
+        game.start();
+    }
+};
+
+// Whether the word that says a number's sign is drawn where a reader of a language written right
+// to left meets it first: at the right of the number's digits.
+bool signWordReadFirst(const QString &text, const QString &spoken, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    static const QRegularExpression letter(u"\\p{L}"_s), digit(u"\\d"_s);
+    // Where a character's glyph is drawn: at a boundary between runs a cursor's place is not.
+    const auto drawnAt = [&layout](qsizetype character) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(character), 1);
+        return runs.isEmpty() ? qreal(-1) : runs.front().boundingRect().center().x();
+    };
+    const qsizetype at = text.indexOf(spoken);
+    return at >= 0 && drawnAt(text.indexOf(letter, at)) > drawnAt(text.indexOf(digit, at));
+}
+
+// A text's words alone, as they are compared across the places it is met: without numbers,
+// punctuation, signs or marks of direction, in lower case, blanks as one space.
+QString wordsOf(QString text)
+{
+    static const QRegularExpression other(u"[\\p{N}\\p{P}\\p{S}\\p{Cf}]"_s);
+    return text.remove(other).toLower().simplified();
+}
+
 } // namespace
 
 class TranslationsTest : public QObject
@@ -65,6 +110,10 @@ private slots:
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
+    void numbersBelowZeroAreSaidInTheLanguagesOwnWords_data();
+    void numbersBelowZeroAreSaidInTheLanguagesOwnWords();
+    void eachCounterIsNamedAlikeShownNamedAndSaid_data();
+    void eachCounterIsNamedAlikeShownNamedAndSaid();
     void everyButtonDrawsItsWordsWhole_data();
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
@@ -248,6 +297,69 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
         const QRegularExpressionMatch found = spoken.match(said);
         QVERIFY2(!found.hasMatch(),
                  qPrintable(u"“%1” is said in “%2”"_s.arg(found.captured(), said)));
+    }
+}
+
+void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords_data()
+{
+    addARowForEachLanguage();
+}
+
+// A number below zero is said with the language's own word for its sign, never with a minus sign,
+// which a screen reader speaks in a language of its own (English in Arabic, Persian and Japanese,
+// "subtract" in Polish): the entries, the miss that leaves the money below zero and F2. In a
+// language written right to left the word still reads before the digits.
+void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ListenedGame t(language);
+    QVERIFY(!t.game.enterNumber(u"-7"));
+    QVERIFY(!t.game.enterAmount(u"-20"));
+    t.random.draws = {12};
+    t.game.spin();
+    t.game.tellWhereTheGameStands();
+
+    const QString minus = QCoreApplication::translate("NumberCaptions", "minus %1", "said");
+    static const QRegularExpression letter(u"\\p{L}"_s);
+    QVERIFY2(minus.contains(letter), qPrintable(minus));
+    const QList<QList<int>> numbers = {{7}, {20}, {21}, {7, 20, 21}};
+    QCOMPARE(t.view.announcements.size(), numbers.size());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString &said = t.view.announcements[i];
+        QVERIFY2(!said.contains(u'-') && !said.contains(QChar(0x2212)), qPrintable(said));
+        for (int number : numbers[i]) {
+            const QString spoken = minus.arg(number);
+            QVERIFY2(said.contains(spoken), qPrintable(said));
+            if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+                QVERIFY2(signWordReadFirst(said, spoken, QApplication::font()), qPrintable(said));
+        }
+    }
+}
+
+void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid_data()
+{
+    addARowForEachLanguage();
+}
+
+// A counter names what it counts in the same words wherever it is met: in its box ("Wins: 3"), as
+// the field a screen reader names ("Wins") and in what is said ("Wins, 3."), so that a listener
+// hears the word a sighted player reads.
+void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    const ListenedGame t(language);
+    for (const auto &[field, said] :
+         {std::pair{Field::lblWins, "Wins, %1."}, std::pair{Field::lblSpins, "Spins, %1."}}) {
+        const Layout::Control &row =
+            *std::ranges::find_if(Layout::Controls, [field](const Layout::Control &c) {
+                return c.role == Layout::Role(field);
+            });
+        const QStringList words = {wordsOf(t.view.caption(field)), wordsOf(Layout::meaning(row)),
+                                   wordsOf(QCoreApplication::translate("Game", said))};
+        QVERIFY2(!words.front().isEmpty() && words.count(words.front()) == words.size(),
+                 qPrintable(words.join(u" / ")));
     }
 }
 

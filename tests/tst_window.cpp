@@ -539,9 +539,10 @@ void WindowTest::everyAnnouncementIsHeardAsItAppears()
     for (int i = 0; i < 3; ++i)
         w.click(Button::cmdSpin);
     QCOMPARE(listener.heard(),
-             QStringList({u"12, no match. Money left, -1. You are out of money! "
+             QStringList({u"12, no match. Money left, minus 1. You are out of money! "
                           u"Game Over! Press Reset to begin a new game."_s,
-                          u"13, no match. Money left, -2."_s, u"13, no match. Money left, -3."_s}));
+                          u"13, no match. Money left, minus 2."_s,
+                          u"13, no match. Money left, minus 3."_s}));
 }
 
 // A screen reader reads a notification's words when it gets to it, which on a busy machine is
@@ -639,7 +640,7 @@ void WindowTest::f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow()
     answerPrompt(u"42"_s);
     QVERIFY(w.hasTheKeyboardBack());
     w.click(Button::cmdAmount);
-    answerPrompt(u"-5"_s);
+    answerPrompt(u"500"_s);
     QVERIFY(w.hasTheKeyboardBack());
     cancelAndRefuse();
     if (QTest::currentTestFailed())
@@ -649,7 +650,7 @@ void WindowTest::f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow()
                  w.caption(Field::lblNumberEntered), w.caption(Field::lblAmountEntered))),
              qPrintable(told));
     QCOMPARE(w.caption(Field::lblNumberEntered), u"42"_s);
-    QCOMPARE(w.caption(Field::lblAmountEntered), u"-5"_s);
+    QCOMPARE(w.caption(Field::lblAmountEntered), u"500"_s);
 }
 
 // End closes the only window, which ends the program's event loop.
