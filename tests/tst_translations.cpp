@@ -92,6 +92,18 @@ QString wordsOf(QString text)
     return text.remove(other).toLower().simplified();
 }
 
+using Languages = QList<std::pair<const char *, QString>>;
+
+const Languages RightToLeft = {{"Arabic", u"ar"_s}, {"Hebrew", u"he"_s}, {"Persian", u"fa"_s}};
+
+// A row of test data for each language, named, in a column "language".
+void addARowForEach(const Languages &languages)
+{
+    QTest::addColumn<QString>("language");
+    for (const auto &[name, language] : languages)
+        QTest::newRow(name) << language;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject
@@ -169,10 +181,7 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
 
 void TranslationsTest::rightToLeftLanguagesMirrorTheWindow_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Arabic") << u"ar"_s;
-    QTest::newRow("Hebrew") << u"he"_s;
-    QTest::newRow("Persian") << u"fa"_s;
+    addARowForEach(RightToLeft);
 }
 
 // Read from the right, the window is mirrored: each control's left edge becomes the window's width
@@ -228,10 +237,9 @@ void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("typed");
-    for (const char *language : {"ar", "he", "fa"})
+    for (const auto &[name, language] : RightToLeft)
         for (const char *typed : {"-40000", "abc", "40000"})
-            QTest::addRow("%s, %s", language, typed)
-                << QString::fromLatin1(language) << QString::fromLatin1(typed);
+            QTest::addRow("%s, %s", name, typed) << language << QString::fromLatin1(typed);
 }
 
 // In a language read from the right, every paragraph of a warning is laid out from the right,
@@ -433,9 +441,7 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
 
 void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Japanese") << u"ja"_s;
-    QTest::newRow("Chinese") << u"zh_CN"_s;
+    addARowForEach({{"Japanese", u"ja"_s}, {"Chinese", u"zh_CN"_s}});
 }
 
 // In Japanese and Chinese a line may break between any two letters, and so inside a word: every
