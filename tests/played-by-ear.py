@@ -45,9 +45,10 @@ LOCALES = {"": ({"LANG": "C.UTF-8"}, "."),
            "he": ({"LANG": "he_IL.UTF-8", "LANGUAGE": "he", "LC_CTYPE": "C.UTF-8"}, ".")}
 # What a screen reader speaks aloud as a word at its default settings, as Orca's own table has
 # it: everything but the full stop, the comma, the question and exclamation marks and the
-# apostrophe. A minus sign in front of a number is read as "minus".
+# apostrophe; and a minus sign in words of its own, so the game says a number's sign in the
+# language's words.
 SPOKEN_PUNCTUATION = re.compile(r"[:;\"()\[\]{}<>|\\_`~#$%&*+/=@^\u2010-\u2015\u2018\u201A"
-                                r"\u201C-\u201E\u00AB\u00BB\u2026\uFF1A\uFF1B\u061B]|-(?!\d)")
+                                r"\u201C-\u201E\u00AB\u00BB\u2026\uFF1A\uFF1B\u061B-]")
 # Marks that set which way a stretch of text runs: they are neither seen nor heard.
 DIRECTION_MARKS = re.compile("[\u200E\u200F\u202A-\u202E\u2066-\u2069]")
 

@@ -276,7 +276,8 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage_data()
 
 // What the game tells a screen reader is said as words only, in every language: at a screen
 // reader's default settings a colon, a semicolon, a dash, quotes, brackets or a sign such as % or
-// $ are spoken as words ("Money left colon"). A minus sign before a number is read as "minus".
+// $ are spoken as words ("Money left colon"), and a minus sign in words of the screen reader's own,
+// so a number's sign is said in the language's words.
 void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
 {
     QFETCH(QString, language);
@@ -299,7 +300,7 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
     // Spoken aloud at the default level of screen readers, in every script.
     static const QRegularExpression spoken(
         u"[:;\"()\\[\\]{}<>|\\\\_`~#$%&*+/=@^\u2010-\u2015\u2018\u201A\u201C-\u201E\u00AB\u00BB"
-        u"\u2026\uFF1A\uFF1B\u061B]|-(?!\\d)"_s);
+        u"\u2026\uFF1A\uFF1B\u061B-]"_s);
     QCOMPARE(view.announcements.size(), 9);
     for (const QString &said : std::as_const(view.announcements)) {
         const QRegularExpressionMatch found = spoken.match(said);
