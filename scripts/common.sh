@@ -34,7 +34,8 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev
 # screen readers use; a whole game is played by ear under a real screen reader, whose speech
 # server writes what it would say to a file through its generic voice, with ALSA's null device
 # as the sound card it insists on opening; the captions in Japanese and Chinese are set in the
-# faces a desktop in those languages has.
+# faces a desktop in those languages has (VL Gothic and IPA Gothic for Japanese, Noto Sans CJK for
+# Chinese). The DejaVu-only tests link fonts-dejavu-core's faces, among the build's packages.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher speech-dispatcher-audio-plugins fonts-vlgothic fonts-ipafont-gothic

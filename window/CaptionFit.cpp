@@ -54,6 +54,19 @@ Overhang overhang(const QWidget *control, const QFont &font, const QString &text
             std::max(0, qCeil(ink.bottom() - line.descent()))};
 }
 
+// Where the access key's letter stands among a caption's letters (its "&"s taken out), or -1.
+qsizetype accessKey(const QString &text)
+{
+    qsizetype letter = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++letter) {
+        if (text[i] != u'&')
+            continue;
+        if (++i < text.size() && text[i] != u'&')
+            return letter;
+    }
+    return -1;
+}
+
 // Whether text in font shows whole where the control draws it (a label's lines wrapped at words
 // inside its contents, a button's caption inside the part its style keeps for it), with that
 // place grown by scale.
@@ -69,11 +82,29 @@ bool showsWhole(const QWidget *control, const QFont &font, const QString &text, 
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button), scale);
         const QRect advance =
             metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, text);
-        // Some scripts' letters reach past their advance (Arabic's do): the ink must fit too.
+        // What is painted: the letters' ink, which in some scripts (Arabic's) reaches past their
+        // advance, in whole pixels as antialiasing paints them, and the access key's underline,
+        // which runs along its letter's advance. It must lie inside the box and leave a pixel of
+        // it free, so that the caption never runs from one edge of the frame to the other.
         QString letters = text;
         letters.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
-        const QRect ink = metrics.tightBoundingRect(letters).translated(advance.x(), 0);
-        return box.contains(advance) && ink.left() >= box.left() && ink.right() <= box.right();
+        const QFontMetricsF exact(font, control);
+        const QRectF ink = exact.tightBoundingRect(letters);
+        qreal left = advance.x() + ink.left();
+        qreal right = advance.x() + ink.right();
+        const qsizetype key = accessKey(text);
+        if (key >= 0 && button->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, button)) {
+            const qreal before = exact.horizontalAdvance(letters.left(key));
+            const qreal after = before + exact.horizontalAdvance(letters.mid(key, 1));
+            const bool fromRight = letters.isRightToLeft();
+            const qreal start = fromRight ? advance.right() + 1 - after : advance.x() + before;
+            left = std::min(left, start);
+            right = std::max(right, start + after - before);
+        }
+        const int first = qFloor(left);
+        const int last = qCeil(right) - 1;
+        return box.contains(advance) && first >= box.left() && last <= box.right() &&
+               last - first + 1 < box.width();
     }
     // A framed label keeps its text an "x" from its frame, half on either side, as QLabel does
     // when no indent is set.
