@@ -1,7 +1,7 @@
 // The benchmarks' baseline: the game's window with nothing behind it.
 #include "BareWindow.h"
 
-#include "Game.h"
+#include "Identity.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +9,7 @@
 BareWindow::BareWindow(const QLocale &locale, QWidget *parent) : QWidget(parent), m_captions(locale)
 {
     // Plain Qt throughout: of the game, only the table's places, faces, colours and captions.
-    setWindowTitle(QString::fromLatin1(Game::Name));
+    setWindowTitle(QString::fromLatin1(Identity::Name));
     setFixedSize(Layout::ClientSize);
     QFont small = font();
     small.setPointSize(8);
@@ -54,8 +54,8 @@ BareWindow::BareWindow(const QLocale &locale, QWidget *parent) : QWidget(parent)
             widget->setFont(Layout::font(control.face, font()));
         if (!control.shownAtStart)
             widget->hide();
-        if (control.tabIndex == 0)
-            widget->setFocus();
+        if (control.role == Layout::Role(Layout::Button{}))
+            widget->setFocus(); // the first in the tab order
     }
     // The counters as the game writes them at its start.
     field(Field::lblWins)->setText(m_captions.winsCounter(0));

@@ -4,7 +4,9 @@
 //
 // spin_clicks game|bare [CLICKS]
 
+#include "Application.h"
 #include "BareWindow.h"
+#include "ControlOf.h"
 #include "Form1.h"
 #include "RandomSource.h"
 
@@ -40,7 +42,7 @@ private:
 // is a plain loss with money left, never the game-over path.
 void enterStake(QWidget &window)
 {
-    QTest::mouseClick(window.findChild<QPushButton *>(u"cmdAmount"_s), Qt::LeftButton);
+    QTest::mouseClick(Layout::controlOf(window, Layout::Button::cmdAmount), Qt::LeftButton);
     auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
     if (!prompt)
         qFatal("spin_clicks: the stake prompt did not open");
@@ -61,10 +63,13 @@ int main(int argc, char *argv[])
 
     CountingRandom random;
     std::unique_ptr<QWidget> window;
-    if (which == u"game"_s)
-        window = std::make_unique<Form1>(random, QLocale(QLocale::English, QLocale::UnitedStates));
-    else
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (which == u"game"_s) {
+        setUpApplication(app, english);
+        window = std::make_unique<Form1>(random, english);
+    } else {
         window = std::make_unique<BareWindow>();
+    }
     window->show();
     if (which == u"game"_s)
         enterStake(*window);
@@ -73,7 +78,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(window.get()))
         qFatal("spin_clicks: the window never became active");
 
-    QPushButton *spin = window->findChild<QPushButton *>(u"cmdSpin"_s);
+    QPushButton *spin = Layout::controlOf(*window, Layout::Button::cmdSpin);
     // The click's repaint waits as an UpdateRequest among the posted events.
     const auto click = [spin] {
         QTest::mouseClick(spin, Qt::LeftButton);
@@ -88,11 +93,11 @@ int main(int argc, char *argv[])
 
     // Both windows end showing the same, or they did not do the same work.
     const int spins = WarmUpClicks + clicks;
-    const auto caption = [&window](const QString &name) {
-        return window->findChild<QLabel *>(name)->text();
+    const auto caption = [&window](Field field) {
+        return Layout::controlOf(*window, field)->text();
     };
-    if (caption(u"lblSpins"_s) != u"Spins: %1"_s.arg(spins) ||
-        caption(u"lblAmountLeft"_s) != QString::number(32767 - spins))
+    if (caption(Field::lblSpins) != u"Spins: %1"_s.arg(spins) ||
+        caption(Field::lblAmountLeft) != QString::number(32767 - spins))
         qFatal("spin_clicks: the clicks did not all spin");
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "EntryConversion.h"
+#include "Identity.h"
 
 #include <limits>
 
@@ -47,7 +48,7 @@ void Game::start()
 
 EntryPrompt Game::numberPrompt()
 {
-    return {QString::fromLatin1(Name), tr("Enter the 3-digit number you wish to play")};
+    return {QString::fromLatin1(Identity::Name), tr("Enter the 3-digit number you wish to play")};
 }
 
 EntryPrompt Game::amountPrompt()

@@ -33,8 +33,6 @@ class Game
     Q_DECLARE_TR_FUNCTIONS(Game)
 
 public:
-    // The game's name, in every language: the window's title and the number prompt's.
-    static constexpr const char *Name = "Tolvane";
     static constexpr int DrawCount = 1000; // a spin draws 0..999
     static constexpr int MatchPrize = 499;
     static constexpr int MissCost = 1;

@@ -6,10 +6,11 @@
 #include <cmath>
 
 NumberCaptions::NumberCaptions(const QLocale &locale)
-    : m_decimalPoint(locale.decimalPoint()), m_wins(counter(tr("Wins: %1"))),
-      m_spins(counter(tr("Spins: %1"))),
+    : m_decimalPoint(locale.decimalPoint()),
       // Which way the player's language reads, as its translation tells Qt.
-      m_rightToLeft(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == u"RTL")
+      m_rightToLeft(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") ==
+                    u"RTL"),
+      m_wins(counter(tr("Wins: %1"))), m_spins(counter(tr("Spins: %1")))
 {}
 
 NumberCaptions::Counter NumberCaptions::counter(const QString &translated)

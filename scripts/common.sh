@@ -24,8 +24,9 @@ install_missing() {
 # The game's sound needs canberra's and GIO's headers to build (found through pkg-config) and
 # canberra's library, its PulseAudio backend and the sound theme to be heard; Qt's Wayland platform
 # lets it run natively there; Qt's translation tools build the game's translations. The sound
-# test, configured with the rest, reads the X server's bell through XKB.
-BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+# test, configured with the rest, reads the X server's bell through XKB. Ninja builds each generated
+# file by one rule only, so that a parallel build never writes a translation or icon twice at once.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-dejavu-core fonts-yanone-kaffeesatz libcanberra-dev
     libglib2.0-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland libxcb-xkb-dev)
 # Every test program runs beside a private PulseAudio, watched through pactl, with the desktop's
@@ -42,12 +43,13 @@ TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsetting
     fonts-noto-cjk)
 
 # Configures through the preset every time, so that a changed preset reaches a build folder made
-# before it (quick when nothing changed), then builds only what changed, with $2 jobs.
+# before it (quick when nothing changed), then builds only what changed, with $2 jobs. A folder
+# that an older preset made with another generator is configured afresh.
 # Usage: build_preset PRESET JOBS [BUILD ARGUMENT...]
 build_preset() {
     local preset=$1 jobs=$2
     shift 2
-    cmake --preset "$preset" >/dev/null
+    cmake --preset "$preset" >/dev/null 2>&1 || cmake --preset "$preset" --fresh >/dev/null
     cmake --build --preset "$preset" --parallel "$jobs" "$@"
 }
 

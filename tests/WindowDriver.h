@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Announcer.h"
+#include "Application.h"
+#include "ControlOf.h"
 #include "Form1.h"
 #include "ScriptedRandom.h"
-#include "Translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -56,7 +57,7 @@ public:
     explicit InLanguage(const QString &language)
     {
         if (!language.isEmpty())
-            installTranslations(*qApp, QLocale(language));
+            setUpApplication(*qApp, QLocale(language));
     }
     ~InLanguage() { backToEnglish(); }
     InLanguage(const InLanguage &) = delete;
@@ -71,22 +72,17 @@ inline QList<QWidget *> controlsOf(const QWidget &window)
     return controls;
 }
 
-// The window with scripted draws, and its controls by name.
+// The window with scripted draws, and its controls by role.
 struct GameWindow
 {
     ScriptedRandom random;
     Form1 form;
 
     explicit GameWindow(const QLocale &locale = QLocale::c()) : form(random, locale) {}
-    template <typename T = QWidget> T *child(const char *name) const
-    {
-        return form.findChild<T *>(QString::fromLatin1(name));
-    }
-    QString caption(const char *name) const { return child<QLabel>(name)->text(); }
-    void click(const char *name) const
-    {
-        QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
-    }
+    // The control that plays the role, as the widget its kind gives (Layout::controlOf).
+    template <typename R> auto *control(R role) const { return Layout::controlOf(form, role); }
+    QString caption(Field field) const { return control(field)->text(); }
+    void click(Layout::Button button) const { QTest::mouseClick(control(button), Qt::LeftButton); }
 };
 
 // The window shown and active as a player would have it.
@@ -171,12 +167,12 @@ inline Prompt answerPrompt(const std::optional<QString> &text)
 // Enters the number and the amount through their prompts, then spins once to the draw.
 inline void enterAndSpin(GameWindow &w, const QString &number, const QString &amount, int draw)
 {
-    w.click("cmdEnterNumber");
+    w.click(Layout::Button::cmdEnterNumber);
     answerPrompt(number);
-    w.click("cmdAmount");
+    w.click(Layout::Button::cmdAmount);
     answerPrompt(amount);
     w.random.draws = {draw};
-    w.click("cmdSpin");
+    w.click(Layout::Button::cmdSpin);
 }
 
 // Presses OK on the open warning and returns its text.

@@ -1,9 +1,9 @@
 // The game's window as a player gets it, set up as main() sets it up, but drawing the numbers
 // given on the command line, one a spin, so that a test driving it from outside can force a
 // match. Usage: scripted_game DRAW...
+#include "Application.h"
 #include "Form1.h"
 #include "ScriptedRandom.h"
-#include "Translations.h"
 
 #include <QApplication>
 
@@ -22,8 +22,7 @@ int main(int argc, char *argv[])
         }
         random.draws.append(drawn);
     }
-    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
-    installTranslations(app, QLocale::system());
+    setUpApplication(app, QLocale::system());
 
     Form1 form(random);
     form.show();

@@ -74,10 +74,17 @@ class BareWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void bareWindowLooksLikeTheGame();
     void bareWindowShowsTheGamesCaptionsInEveryLanguage_data();
     void bareWindowShowsTheGamesCaptionsInEveryLanguage();
 };
+
+void BareWindowTest::initTestCase()
+{
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
+}
 
 // The benchmarks' baseline is only fair while it shows what the game shows: the same children by
 // name, kind, place, text, font, colours, visibility and labels' dress, in a window of the same

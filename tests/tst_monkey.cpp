@@ -1,3 +1,5 @@
+#include "Application.h"
+#include "ControlOf.h"
 #include "Form1.h"
 #include "RandomSource.h"
 
@@ -14,12 +16,13 @@
 #include <random>
 
 using namespace Qt::StringLiterals;
+using Layout::Button;
 
 namespace {
 
 const QString GameOverText = u"You are out of money! Game Over! Press Reset to begin a new game."_s;
-const QStringList TabOrder = {u"cmdEnterNumber"_s, u"cmdAmount"_s, u"cmdSpin"_s, u"cmdReset"_s,
-                              u"cmdEnd"_s};
+const QList<Button> TabOrder = {Button::cmdEnterNumber, Button::cmdAmount, Button::cmdSpin,
+                                Button::cmdReset, Button::cmdEnd};
 
 // What the player should see, reckoned here on its own, apart from the game, so that the two can
 // disagree.
@@ -33,7 +36,7 @@ struct Expected
     bool gameOverShown = true; // shown at start, but blank until a game ends
     QString gameOver;
     bool picture = false;
-    QString focus = TabOrder.front();
+    Button focus = TabOrder.front();
 };
 
 // Something to type or paste into a prompt, and what it must come to: nullopt text presses
@@ -134,8 +137,15 @@ class MonkeyTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void randomPlayNeverBreaksWhatThePlayerSees();
 };
+
+void MonkeyTest::initTestCase()
+{
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
+}
 
 // However the buttons, keys and prompts are hit, the window stays open and every field, the
 // picture and the focus keep telling the truth about the game.
@@ -155,10 +165,8 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
     Form1 form(random, QLocale(QLocale::German, QLocale::Germany));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto label = [&form](const char *name) {
-        return form.findChild<QLabel *>(QString::fromLatin1(name));
-    };
-    auto button = [&form](const QString &name) { return form.findChild<QPushButton *>(name); };
+    auto label = [&form](Field field) { return Layout::controlOf(form, field); };
+    auto button = [&form](Button role) { return Layout::controlOf(form, role); };
 
     // Answers the prompt and the warning that an event opened, as they open with its click.
     Answer pending;
@@ -190,9 +198,9 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
     };
 
     // What a click on each game button must do.
-    auto clicked = [&](const QString &name) {
-        expected.focus = name;
-        if (name == u"cmdSpin") {
+    auto clicked = [&](Button pressed) {
+        expected.focus = pressed;
+        if (pressed == Button::cmdSpin) {
             const bool match = random.last == expected.tolvane;
             expected.drawn = QString::number(random.last);
             expected.picture = match;
@@ -204,7 +212,7 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
                 expected.gameOverShown = true;
             }
             expected.amountLeft = QString::number(expected.amount);
-        } else if (name == u"cmdReset") {
+        } else if (pressed == Button::cmdReset) {
             expected.wins = expected.spins = 0;
             expected.drawn.clear();
             expected.numberEntered.clear();
@@ -212,10 +220,10 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
             expected.amountLeft.clear();
             expected.gameOverShown = false;
         } else if (pending.text && pending.value) {
-            if (name == u"cmdEnterNumber") {
+            if (pressed == Button::cmdEnterNumber) {
                 expected.tolvane = *pending.value;
                 expected.numberEntered = QString::number(*pending.value);
-                expected.focus = u"cmdAmount"_s;
+                expected.focus = Button::cmdAmount;
             } else {
                 expected.amount = *pending.value;
                 expected.amountEntered = QString::number(*pending.value);
@@ -228,7 +236,7 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
         pending = randomAnswer(rng);
         askedTitle = QString();
         const int warningsBefore = warnings;
-        QString pressed; // the button the event should click, if any
+        std::optional<Button> pressed; // the button the event should click, if any
         const unsigned roll = rng() % 1000;
         if (roll < 50) {
             const std::size_t which = rng() % 4;
@@ -238,14 +246,14 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
             QTest::keyClick(&form, accessKeys[which], Qt::AltModifier);
         } else if (roll < 300) {
             pressed = TabOrder[roll < 100 ? 0 : roll < 150 ? 1 : roll < 270 ? 2 : 3];
-            QTest::mouseClick(button(pressed), Qt::LeftButton);
+            QTest::mouseClick(button(*pressed), Qt::LeftButton);
         } else if (roll < 450) {
             const bool back = rng() % 3 == 0;
             QTest::keyClick(form.focusWidget(), Qt::Key_Tab,
                             back ? Qt::ShiftModifier : Qt::NoModifier);
             const qsizetype at = TabOrder.indexOf(expected.focus);
             expected.focus = TabOrder[(at + (back ? TabOrder.size() - 1 : 1)) % TabOrder.size()];
-        } else if (expected.focus != u"cmdEnd") {
+        } else if (expected.focus != Button::cmdEnd) {
             pressed = expected.focus;
             const unsigned key = rng() % 3;
             QTest::keyClick(form.focusWidget(),
@@ -259,18 +267,19 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
         // let closed dialogs go.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!pressed.isEmpty())
-            clicked(pressed);
+        if (pressed)
+            clicked(*pressed);
 
         // Replays: the same seed gives the same stream of events.
-        const QByteArray where = "seed " + QByteArray::number(seed) + ", event " +
-                                 QByteArray::number(event) + ", pressed " + pressed.toUtf8() +
-                                 ", answered \"" + pending.text.value_or(u"(cancel)"_s).toUtf8() +
-                                 "\"";
-        const bool prompts = pressed == u"cmdEnterNumber" || pressed == u"cmdAmount";
+        const QByteArray where =
+            "seed " + QByteArray::number(seed) + ", event " + QByteArray::number(event) +
+            ", pressed " + (pressed ? Layout::name(*pressed).toUtf8() : QByteArray()) +
+            ", answered \"" + pending.text.value_or(u"(cancel)"_s).toUtf8() + "\"";
+        const bool prompts = pressed == Button::cmdEnterNumber || pressed == Button::cmdAmount;
         QVERIFY2(askedTitle.isNull() != prompts, where);
         if (prompts)
-            QVERIFY2(askedTitle == (pressed == u"cmdAmount" ? u"Enter Amount"_s : u"Tolvane"_s),
+            QVERIFY2(askedTitle ==
+                         (pressed == Button::cmdAmount ? u"Enter Amount"_s : u"Tolvane"_s),
                      where);
         const bool refused = prompts && pending.text && !pending.value;
         QVERIFY2(warnings == warningsBefore + (refused ? 1 : 0), where);
@@ -279,18 +288,20 @@ void MonkeyTest::randomPlayNeverBreaksWhatThePlayerSees()
 
         const qint64 tenths =
             expected.spins ? (2000 * expected.wins + expected.spins) / (2 * expected.spins) : 0;
-        QVERIFY2(label("Label1")->text() == expected.drawn, where);
-        QVERIFY2(label("lblNumberEntered")->text() == expected.numberEntered, where);
-        QVERIFY2(label("lblAmountEntered")->text() == expected.amountEntered, where);
-        QVERIFY2(label("lblAmountLeft")->text() == expected.amountLeft, where);
-        QVERIFY2(label("lblWins")->text() == u"Wins: %1"_s.arg(expected.wins), where);
-        QVERIFY2(label("lblSpins")->text() == u"Spins: %1"_s.arg(expected.spins), where);
-        QVERIFY2(label("lblPercentage")->text() == u"%1,%2%"_s.arg(tenths / 10).arg(tenths % 10),
+        QVERIFY2(label(Field::Label1)->text() == expected.drawn, where);
+        QVERIFY2(label(Field::lblNumberEntered)->text() == expected.numberEntered, where);
+        QVERIFY2(label(Field::lblAmountEntered)->text() == expected.amountEntered, where);
+        QVERIFY2(label(Field::lblAmountLeft)->text() == expected.amountLeft, where);
+        QVERIFY2(label(Field::lblWins)->text() == u"Wins: %1"_s.arg(expected.wins), where);
+        QVERIFY2(label(Field::lblSpins)->text() == u"Spins: %1"_s.arg(expected.spins), where);
+        QVERIFY2(label(Field::lblPercentage)->text() ==
+                     u"%1,%2%"_s.arg(tenths / 10).arg(tenths % 10),
                  where);
-        QVERIFY2(label("lblGameOver")->text() == expected.gameOver, where);
-        QVERIFY2(label("lblGameOver")->isVisible() == expected.gameOverShown, where);
-        QVERIFY2(form.findChild<QWidget *>(u"Image1"_s)->isVisible() == expected.picture, where);
-        QVERIFY2(form.focusWidget() && form.focusWidget()->objectName() == expected.focus, where);
+        QVERIFY2(label(Field::lblGameOver)->text() == expected.gameOver, where);
+        QVERIFY2(label(Field::lblGameOver)->isVisible() == expected.gameOverShown, where);
+        QVERIFY2(Layout::controlOf(form, Layout::Picture::Image1)->isVisible() == expected.picture,
+                 where);
+        QVERIFY2(form.focusWidget() && form.focusWidget() == button(expected.focus), where);
     }
 }
 

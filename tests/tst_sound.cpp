@@ -28,6 +28,8 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using Layout::Button;
+using Layout::Picture;
 
 // The game's sound is dealt with on a thread of its own: long enough for that under valgrind.
 constexpr int SoundTimeout = 20'000;
@@ -275,6 +277,8 @@ protected:
 
 void SoundTest::initTestCase()
 {
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
     // The desktop's settings in this process only, unless a test run picks another store.
     if (qEnvironmentVariableIsEmpty("GSETTINGS_BACKEND"))
         qputenv("GSETTINGS_BACKEND", "memory");
@@ -304,11 +308,11 @@ void SoundTest::onlyAMatchPlaysTheBell()
     QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = draws;
     for (qsizetype i = 0; i < draws.size(); ++i)
-        w.click("cmdSpin");
+        w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), draws.count(0), SoundTimeout);
 
     QTEST(watch.streams(), "streams");
-    QTEST(w.child("Image1")->isVisible(), "coins");
+    QTEST(w.control(Picture::Image1)->isVisible(), "coins");
     QCOMPARE(fellBack.size(), 0);
     QFETCH(int, streams);
     if (streams > 0) {
@@ -331,12 +335,12 @@ void SoundTest::tenQuickMatchesAllPlayAndTheWindowGoesOn()
     QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = QList<int>(10, 0) << 7;
     for (int i = 0; i < 10; ++i)
-        w.click("cmdSpin");
-    QCOMPARE(w.caption("lblWins"), u"Wins: 10"_s);
+        w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::lblWins), u"Wins: 10"_s);
 
-    w.click("cmdSpin");
-    QCOMPARE(w.caption("Label1"), u"7"_s);
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 11"_s);
+    w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::Label1), u"7"_s);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 11"_s);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 10, SoundTimeout);
     QCOMPARE(watch.streams(), 10);
     QCOMPARE(fellBack.size(), 0);
@@ -359,12 +363,12 @@ void SoundTest::withoutASoundServerAMatchStillShowsItsCoinsAndBeeps()
             sound, &EventSound::fellBack, sound,
             [&threads] { threads << QThread::currentThread(); }, Qt::DirectConnection);
         w.random.draws = {0, 0};
-        w.click("cmdSpin");
-        w.click("cmdSpin");
+        w.click(Button::cmdSpin);
+        w.click(Button::cmdSpin);
 
-        QVERIFY(w.child("Image1")->isVisible());
-        QCOMPARE(w.caption("lblWins"), u"Wins: 2"_s);
-        QCOMPARE(w.caption("lblAmountLeft"), u"998"_s);
+        QVERIFY(w.control(Picture::Image1)->isVisible());
+        QCOMPARE(w.caption(Field::lblWins), u"Wins: 2"_s);
+        QCOMPARE(w.caption(Field::lblAmountLeft), u"998"_s);
         QTRY_COMPARE_WITH_TIMEOUT(fellBack.size(), 2, SoundTimeout);
         QCOMPARE(threads, QList<QThread *>(2, w.form.thread()));
     }
@@ -392,8 +396,8 @@ void SoundTest::eventSoundsSwitchedOffOnTheDesktopStaySilent()
     QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
     QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = {0};
-    w.click("cmdSpin");
-    QVERIFY(w.child("Image1")->isVisible());
+    w.click(Button::cmdSpin);
+    QVERIFY(w.control(Picture::Image1)->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
     QCOMPARE(watch.streams(), 0);
     QCOMPARE(fellBack.size(), 0);
@@ -412,18 +416,18 @@ void SoundTest::aSoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorItsClosing
     {
         ShownWindow w;
         QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
-        const PaintCount number(w.child("Label1"));
-        const PaintCount coins(w.child("Image1"));
+        const PaintCount number(w.control(Field::Label1));
+        const PaintCount coins(w.control(Picture::Image1));
         w.random.draws = {0, 5, 6};
-        w.click("cmdSpin");
+        w.click(Button::cmdSpin);
         QVERIFY(server.accept());
         QTRY_VERIFY(number.count > 0 && coins.count > 0);
 
         const int paintedBefore = number.count;
-        w.click("cmdSpin");
-        w.click("cmdSpin");
-        QCOMPARE(w.caption("Label1"), u"6"_s);
-        QCOMPARE(w.caption("lblSpins"), u"Spins: 3"_s);
+        w.click(Button::cmdSpin);
+        w.click(Button::cmdSpin);
+        QCOMPARE(w.caption(Field::Label1), u"6"_s);
+        QCOMPARE(w.caption(Field::lblSpins), u"Spins: 3"_s);
         QTRY_VERIFY(number.count > paintedBefore);
         // All of that while canberra still waits for the server.
         QVERIFY(server.connected());
@@ -446,7 +450,7 @@ void SoundTest::withoutASoundServerEachMatchRingsTheXServersBell()
     ShownWindow w;
     w.random.draws = {0, 5, 0};
     for (int i = 0; i < 3; ++i)
-        w.click("cmdSpin");
+        w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(watch.bells(), 2, SoundTimeout);
 }
 
@@ -460,17 +464,17 @@ void SoundTest::switchingEventSoundsOnTheDesktopAppliesFromTheNextMatch()
     QSignalSpy fellBack(w.form.findChild<EventSound *>(), &EventSound::fellBack);
     QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = {0, 0, 0};
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
     QCOMPARE(watch.streams(), 1);
 
     desktop.switchEventSounds(false);
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 2, SoundTimeout);
     QCOMPARE(watch.streams(), 1);
 
     desktop.switchEventSounds(true);
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 3, SoundTimeout);
     QCOMPARE(watch.streams(), 2);
     QCOMPARE(fellBack.size(), 0);
@@ -506,7 +510,7 @@ void SoundTest::aMatchPlaysTheBellOfTheDesktopsSoundTheme()
     ShownWindow w;
     QSignalSpy handled(w.form.findChild<EventSound *>(), &EventSound::handled);
     w.random.draws = {0};
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
     QCOMPARE(watch.streams(), 1);
     const QString playing = StreamWatch::playing();
@@ -526,17 +530,17 @@ void SoundTest::aSoundServerRestartedMidGamePlaysTheMatchesAfter()
     w.random.draws = {0, 0, 0};
     {
         StreamWatch watch;
-        w.click("cmdSpin");
+        w.click(Button::cmdSpin);
         QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, SoundTimeout);
         QCOMPARE(watch.streams(), 1);
     }
 
     server.restart();
     StreamWatch watch;
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 2, SoundTimeout);
     QCOMPARE(watch.streams(), 1);
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 3, SoundTimeout);
     QCOMPARE(watch.streams(), 2);
     QCOMPARE(fellBack.size(), 0);

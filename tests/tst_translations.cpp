@@ -12,12 +12,15 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using Layout::Button;
 
 namespace {
 
@@ -51,10 +54,13 @@ class TranslationsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void germanPlayerGetsGermanButtonsAndDecimalCommas();
     void rightToLeftLanguagesMirrorTheWindow_data();
     void rightToLeftLanguagesMirrorTheWindow();
+    void rightToLeftWarningsReadFromTheRightWhateverIsTyped_data();
+    void rightToLeftWarningsReadFromTheRightWhateverIsTyped();
     void everyLanguageKeepsItsAccessKeysApartAndWorking_data();
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
@@ -63,9 +69,17 @@ private slots:
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
     void noLineHoldsAFragmentAlone();
+    void noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data();
+    void noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
 };
+
+void TranslationsTest::initTestCase()
+{
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
+}
 
 // Each test starts in English again, left to right.
 void TranslationsTest::cleanup()
@@ -79,9 +93,9 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
     const QLocale german(QLocale::German, QLocale::Germany);
     installTranslations(*qApp, german);
     ShownWindow w(german);
-    QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
+    QCOMPARE(w.caption(Field::lblPercentage), u"0,0%"_s);
 
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     const QString cancel = openDialog<QInputDialog>()
                                ->findChild<QDialogButtonBox *>()
                                ->button(QDialogButtonBox::Cancel)
@@ -89,13 +103,13 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
                                .remove(u'&');
     answerPrompt(u"13,5"_s);
     QCOMPARE(cancel, u"Abbrechen"_s);
-    QCOMPARE(w.caption("lblAmountEntered"), u"14"_s);
+    QCOMPARE(w.caption(Field::lblAmountEntered), u"14"_s);
 
     w.random.draws = {1, 2, 3};
     for (int i = 0; i < 3; ++i)
-        w.click("cmdSpin");
-    QCOMPARE(w.caption("lblPercentage"), u"0,0%"_s);
-    QCOMPARE(w.caption("lblAmountLeft"), u"11"_s);
+        w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::lblPercentage), u"0,0%"_s);
+    QCOMPARE(w.caption(Field::lblAmountLeft), u"11"_s);
 }
 
 void TranslationsTest::rightToLeftLanguagesMirrorTheWindow_data()
@@ -117,7 +131,7 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
     QCOMPARE(w.form.layoutDirection(), Qt::RightToLeft);
     for (const Layout::Control &control : Layout::Controls) {
-        QWidget *widget = w.child(qPrintable(Layout::name(control)));
+        QWidget *widget = w.control(control.role);
         const QRect english = Layout::pixels(control.twips);
         QCOMPARE(widget->geometry(), QRect(w.form.width() - english.right() - 1, english.y(),
                                            english.width(), english.height()));
@@ -129,7 +143,7 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
     QList<Qt::LayoutDirection> directions;
     QString warning;
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     refuseEntry([&](QWidget *dialog) {
         directions << dialog->layoutDirection();
         if (auto *box = qobject_cast<QMessageBox *>(dialog))
@@ -141,16 +155,55 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
 
     // A miss with no money: every box shows a number, the money below zero.
     w.random.draws = {5};
-    w.click("cmdSpin");
-    for (const char *field : {"Label1", "lblAmountLeft", "lblPercentage", "lblSpins"}) {
-        const QRect ink = inkOf(w.child<QLabel>(field));
-        const QRect box = w.child<QLabel>(field)->contentsRect();
-        QVERIFY2(!ink.isNull() && box.right() - ink.right() < ink.left() - box.left(), field);
+    w.click(Button::cmdSpin);
+    for (const Field field :
+         {Field::Label1, Field::lblAmountLeft, Field::lblPercentage, Field::lblSpins}) {
+        const QRect ink = inkOf(w.control(field));
+        const QRect box = w.control(field)->contentsRect();
+        QVERIFY2(!ink.isNull() && box.right() - ink.right() < ink.left() - box.left(),
+                 qPrintable(Layout::name(field)));
     }
-    auto *moneyLeft = w.child<QLabel>("lblAmountLeft");
+    auto *moneyLeft = w.control(Field::lblAmountLeft);
     QCOMPARE(moneyLeft->text(), u"-1"_s);
     const QString name = QAccessible::queryAccessibleInterface(moneyLeft)->text(QAccessible::Name);
     QVERIFY2(signsDrawnInFront(name, w.form.font()), qPrintable(name));
+}
+
+void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    for (const char *language : {"ar", "he", "fa"})
+        for (const char *typed : {"-40000", "abc", "40000"})
+            QTest::addRow("%s, %s", language, typed)
+                << QString::fromLatin1(language) << QString::fromLatin1(typed);
+}
+
+// In a language read from the right, every paragraph of a warning is laid out from the right,
+// whatever the entry it quotes starts with: a minus sign kept in front, a Latin letter or a digit.
+void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    const InLanguage speaking(language);
+    const ShownWindow w{QLocale(language)};
+    w.click(Button::cmdAmount);
+    QTest::keyClicks(openDialog<QInputDialog>()->focusWidget(), typed);
+    QTest::keyClick(openDialog<QInputDialog>()->focusWidget(), Qt::Key_Return);
+    auto *box = openDialog<QMessageBox>();
+    // The document the message box lays its text out in, as it draws it.
+    const auto *laidOut = box->findChild<QTextDocument *>();
+    QVERIFY(laidOut);
+    QCOMPARE(laidOut->toPlainText(), box->text());
+    int paragraphs = 0;
+    for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        ++paragraphs;
+        QVERIFY2(block.textDirection() == Qt::RightToLeft, qPrintable(block.text()));
+    }
+    QCOMPARE(paragraphs, 2);
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage_data()
@@ -207,7 +260,7 @@ void TranslationsTest::everyButtonDrawsItsWordsWhole()
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
     QList<QPushButton *> buttons = w.form.findChildren<QPushButton *>();
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     buttons << openDialog<QInputDialog>()->findChildren<QPushButton *>();
     static const QRegularExpression joining(u"[\\x{0600}-\\x{06FF}\\x{0750}-\\x{077F}]"_s);
     for (QPushButton *button : std::as_const(buttons)) {
@@ -237,7 +290,7 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
     const InLanguage speaking(language);
     ShownWindow w{QLocale(language)};
     w.random.draws = {5};
-    w.click("cmdSpin"); // the game-over message too
+    w.click(Button::cmdSpin); // the game-over message too
     static const QRegularExpression letter(u"[\\p{L}\\p{N}]"_s);
     for (QLabel *label : w.form.findChildren<QLabel *>()) {
         // Laid out as the label lays it out, a new line where the text starts one.
@@ -260,6 +313,32 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
     }
 }
 
+void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Japanese") << u"ja"_s;
+    QTest::newRow("Chinese") << u"zh_CN"_s;
+}
+
+// In Japanese and Chinese a line may break between any two letters, and so inside a word: every
+// caption breaks only where its translation does, each of its lines fitting its box whole.
+void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    w.random.draws = {5};
+    w.click(Button::cmdSpin); // the game-over message too
+    QStringList wrapped;
+    for (QLabel *label : w.form.findChildren<QLabel *>()) {
+        // As tall as its lines are when none is wrapped, however wide.
+        if (label->isVisible() &&
+            label->heightForWidth(label->width()) != label->heightForWidth(QWIDGETSIZE_MAX))
+            wrapped << u"%1 “%2”"_s.arg(label->objectName(), label->text());
+    }
+    QVERIFY2(wrapped.isEmpty(), qPrintable(u"wrapped by themselves: "_s + wrapped.join(u", ")));
+}
+
 void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce_data()
 {
     addARowForEachLanguage();
@@ -277,14 +356,14 @@ void TranslationsTest::everyLanguageNamesEachDisplayFieldOnce()
 
     const QMetaEnum fields = QMetaEnum::fromType<Field>();
     for (int i = 0; i < fields.keyCount(); ++i) {
-        auto *label = w.child<QLabel>(fields.key(i));
+        const auto field = Field(fields.value(i));
+        QLabel *label = w.control(field);
         const QString shown = label->text();
         const QString meaning = label->accessibleDescription();
         const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
         const QByteArray what = QByteArray(fields.key(i)) + " reads " + name.toUtf8();
         QVERIFY2(!shown.isEmpty() && !meaning.isEmpty(), what);
-        if (QByteArrayView(fields.key(i)) == "lblWins" ||
-            QByteArrayView(fields.key(i)) == "lblSpins") {
+        if (field == Field::lblWins || field == Field::lblSpins) {
             QVERIFY2(name == shown, what);
         } else {
             // Only a separator between the two, such as ": " or "：".
@@ -319,7 +398,7 @@ void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
     // End last: it closes the window.
     QList<QPushButton *> order = buttons;
     std::stable_partition(order.begin(), order.end(),
-                          [](const QPushButton *b) { return b->objectName() != u"cmdEnd"; });
+                          [&w](const QPushButton *b) { return b != w.control(Button::cmdEnd); });
     for (QPushButton *button : order) {
         QSignalSpy clicked(button, &QPushButton::clicked);
         int others = 0;

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using Layout::Button;
+using Layout::Picture;
 
 // Runs as a native Wayland client of a headless Weston of its own, beside a sound server of its
 // own (tests/with-servers.sh). That compositor has no seat: it gives no input
@@ -24,6 +26,8 @@ private slots:
 
 void WaylandTest::initTestCase()
 {
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
     QCOMPARE(QGuiApplication::platformName(), u"wayland"_s);
 }
 
@@ -44,28 +48,28 @@ void WaylandTest::aGameRunsFromTheFirstClickToEnd()
     QCOMPARE(form.grab().size(), Layout::ClientSize);
     QCOMPARE(controlsOf(form).size(), qsizetype(std::size(Layout::Controls)));
 
-    w.click("cmdEnterNumber");
+    w.click(Button::cmdEnterNumber);
     const Prompt asked = answerPrompt(u"7"_s);
     QCOMPARE(asked.title, u"Tolvane"_s);
-    QCOMPARE(w.caption("lblNumberEntered"), u"7"_s);
+    QCOMPARE(w.caption(Field::lblNumberEntered), u"7"_s);
 
     w.random.draws = {5, 7};
-    w.click("cmdSpin");
-    QCOMPARE(w.caption("Label1"), u"5"_s);
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 1"_s);
-    QCOMPARE(w.caption("lblAmountLeft"), u"-1"_s);
+    w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::Label1), u"5"_s);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 1"_s);
+    QCOMPARE(w.caption(Field::lblAmountLeft), u"-1"_s);
     QCOMPARE(watch.streams(), 0);
 
-    w.click("cmdSpin");
-    QCOMPARE(w.caption("Label1"), u"7"_s);
-    QCOMPARE(w.caption("lblWins"), u"Wins: 1"_s);
-    QVERIFY(w.child("Image1")->isVisible());
+    w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::Label1), u"7"_s);
+    QCOMPARE(w.caption(Field::lblWins), u"Wins: 1"_s);
+    QVERIFY(w.control(Picture::Image1)->isVisible());
     // The sound is dealt with on a thread of its own; long enough for that under valgrind.
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 20'000);
     QCOMPARE(watch.streams(), 1);
     QCOMPARE(fellBack.size(), 0);
 
-    QTimer::singleShot(0, &form, [&w] { w.click("cmdEnd"); });
+    QTimer::singleShot(0, &form, [&w] { w.click(Button::cmdEnd); });
     QTimer::singleShot(5000, &w.form, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());
@@ -97,12 +101,12 @@ void WaylandTest::whateverTheCompositorDoesTheGameGoesOn()
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     w.random.draws = {5};
-    w.click("cmdSpin");
-    const QRect spin = w.child("cmdSpin")->geometry();
+    w.click(Button::cmdSpin);
+    const QRect spin = w.control(Button::cmdSpin)->geometry();
 
     QWidget *shown = &w.form;
     if (target != u"window") {
-        w.click("cmdAmount");
+        w.click(Button::cmdAmount);
         if (target == u"warning")
             answerPrompt(u"many"_s);
         shown = QApplication::activeModalWidget();
@@ -123,10 +127,10 @@ void WaylandTest::whateverTheCompositorDoesTheGameGoesOn()
     else if (target == u"warning")
         acknowledgeWarning();
     w.random.draws = {3};
-    w.click("cmdSpin");
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 2"_s);
-    QCOMPARE(w.caption("lblAmountLeft"), target == u"prompt" ? u"19"_s : u"-2"_s);
-    QCOMPARE(w.child("cmdSpin")->geometry(), spin);
+    w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 2"_s);
+    QCOMPARE(w.caption(Field::lblAmountLeft), target == u"prompt" ? u"19"_s : u"-2"_s);
+    QCOMPARE(w.control(Button::cmdSpin)->geometry(), spin);
 }
 
 QTEST_MAIN(WaylandTest)

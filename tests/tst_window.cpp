@@ -3,6 +3,7 @@
 #include "CaptionCheck.h"
 #include "CaptionFit.h"
 #include "CoinPicture.h"
+#include "Identity.h"
 #include "Layout.h"
 
 #include "NumberCaptions.h"
@@ -16,12 +17,23 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using Layout::Button;
+using Layout::Picture;
+
+namespace {
+
+// The boxes that show the draw and the player's entries, empty until there is one.
+constexpr Field Boxes[] = {Field::Label1, Field::lblNumberEntered, Field::lblAmountEntered,
+                           Field::lblAmountLeft};
+
+} // namespace
 
 class WindowTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void controlsStartWhereTheLayoutPutsThem_data();
     void controlsStartWhereTheLayoutPutsThem();
     void controlsAreCreatedInTheLayoutsOrder();
@@ -60,6 +72,12 @@ private slots:
     void warningsShowTypedMarkupLiterally();
 };
 
+void WindowTest::initTestCase()
+{
+    // As main() sets the program up, in English.
+    setUpApplication(*qApp, QLocale(QLocale::English));
+}
+
 void WindowTest::controlsStartWhereTheLayoutPutsThem_data()
 {
     QTest::addColumn<int>("row");
@@ -74,7 +92,7 @@ void WindowTest::controlsStartWhereTheLayoutPutsThem()
     QFETCH(int, row);
     const Layout::Control &want = Layout::Controls[row];
     const ShownWindow w;
-    QWidget *control = w.child(qPrintable(Layout::name(want)));
+    QWidget *control = w.control(want.role);
     QVERIFY(control);
     QCOMPARE(control->geometry(), Layout::pixels(want.twips));
     QCOMPARE(control->isVisible(), want.shownAtStart);
@@ -130,7 +148,7 @@ void WindowTest::controlsAreCreatedInTheLayoutsOrder()
     for (const Layout::Control &control : Layout::Controls)
         layout << Layout::name(control);
     QCOMPARE(names, layout);
-    QCOMPARE(w.form.windowTitle(), QString::fromLatin1(Game::Name));
+    QCOMPARE(w.form.windowTitle(), QString::fromLatin1(Identity::Name));
     QCOMPARE(w.form.size(), Layout::ClientSize);
     QCOMPARE(w.form.palette().color(QPalette::Window), QColor(Qt::black));
 }
@@ -140,13 +158,13 @@ void WindowTest::controlsAreCreatedInTheLayoutsOrder()
 void WindowTest::startShowsZeroCountersAndEmptyBoxes()
 {
     const ShownWindow w;
-    QCOMPARE(w.caption("lblWins"), u"Wins: 0"_s);
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 0"_s);
-    QCOMPARE(w.caption("lblPercentage"), u"0.0%"_s);
-    for (const char *box : {"Label1", "lblNumberEntered", "lblAmountEntered", "lblAmountLeft"})
-        QVERIFY2(w.caption(box).isEmpty(), box);
-    QVERIFY(w.caption("lblGameOver").isEmpty());
-    QVERIFY(!w.child("Image1")->isVisible());
+    QCOMPARE(w.caption(Field::lblWins), u"Wins: 0"_s);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 0"_s);
+    QCOMPARE(w.caption(Field::lblPercentage), u"0.0%"_s);
+    for (const Field box : Boxes)
+        QVERIFY2(w.caption(box).isEmpty(), qPrintable(Layout::name(box)));
+    QVERIFY(w.caption(Field::lblGameOver).isEmpty());
+    QVERIFY(!w.control(Picture::Image1)->isVisible());
 }
 
 // No control covers another: each stands where a player can see and reach it.
@@ -170,31 +188,34 @@ void WindowTest::tabRunsThroughTheButtonsFromEnterNumber()
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(visited, QStringList({u"cmdEnterNumber"_s, u"cmdAmount"_s, u"cmdSpin"_s, u"cmdReset"_s,
-                                   u"cmdEnd"_s, u"cmdEnterNumber"_s}));
+    QStringList order;
+    for (const Button button : {Button::cmdEnterNumber, Button::cmdAmount, Button::cmdSpin,
+                                Button::cmdReset, Button::cmdEnd, Button::cmdEnterNumber})
+        order << Layout::name(button);
+    QCOMPARE(visited, order);
 }
 
 void WindowTest::accessKeysClickTheirButtons_data()
 {
     QTest::addColumn<char>("key");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Button>("button");
 
-    QTest::newRow("Alt+N") << 'N' << u"cmdEnterNumber"_s;
-    QTest::newRow("Alt+A") << 'A' << u"cmdAmount"_s;
-    QTest::newRow("Alt+S") << 'S' << u"cmdSpin"_s;
-    QTest::newRow("Alt+R") << 'R' << u"cmdReset"_s;
-    QTest::newRow("Alt+E") << 'E' << u"cmdEnd"_s;
+    QTest::newRow("Alt+N") << 'N' << Button::cmdEnterNumber;
+    QTest::newRow("Alt+A") << 'A' << Button::cmdAmount;
+    QTest::newRow("Alt+S") << 'S' << Button::cmdSpin;
+    QTest::newRow("Alt+R") << 'R' << Button::cmdReset;
+    QTest::newRow("Alt+E") << 'E' << Button::cmdEnd;
 }
 
 // Alt and the underlined letter clicks the button, from wherever the focus is.
 void WindowTest::accessKeysClickTheirButtons()
 {
     QFETCH(char, key);
-    QFETCH(QString, button);
+    QFETCH(Button, button);
 
     ShownWindow w;
     w.random.draws = {1};
-    QSignalSpy clicked(w.form.findChild<QPushButton *>(button), &QPushButton::clicked);
+    QSignalSpy clicked(w.control(button), &QPushButton::clicked);
     QTest::keyClick(&w.form, key, Qt::AltModifier);
     QCOMPARE(clicked.size(), 1);
     if (key == 'N' || key == 'A')
@@ -208,7 +229,7 @@ void WindowTest::everyAccessKeyPressClicksAtOnce()
     w.random.draws = QList<int>(20, 5);
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(&w.form, Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 20"_s);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 20"_s);
 }
 
 // Each Press action that switch access, voice control or a script sends a button clicks it once and
@@ -217,7 +238,7 @@ void WindowTest::everyPressActionClicksAtOnce()
 {
     ShownWindow w;
     w.random.draws = QList<int>(10, 5);
-    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(w.child("cmdSpin"));
+    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(w.control(Button::cmdSpin));
     QVERIFY(spin && spin->actionInterface());
     QCOMPARE(spin->role(), QAccessible::Button);
     QVERIFY(
@@ -227,7 +248,7 @@ void WindowTest::everyPressActionClicksAtOnce()
         QStringList(QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText)));
     for (int i = 1; i <= 10; ++i) {
         spin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(w.caption("lblSpins"), u"Spins: %1"_s.arg(i));
+        QCOMPARE(w.caption(Field::lblSpins), u"Spins: %1"_s.arg(i));
     }
 }
 
@@ -246,7 +267,7 @@ void WindowTest::holdingAKeyOnSpinSpinsForEveryRepeat()
 
     ShownWindow w;
     w.random.draws = QList<int>(20, 5);
-    QWidget *spin = w.child("cmdSpin");
+    QWidget *spin = w.control(Button::cmdSpin);
     spin->setFocus();
     const QString text = key == Qt::Key_Space ? u" "_s : u"\r"_s;
     const auto send = [&](QEvent::Type type, bool repeat) {
@@ -259,7 +280,7 @@ void WindowTest::holdingAKeyOnSpinSpinsForEveryRepeat()
         send(QEvent::KeyPress, true);
     }
     send(QEvent::KeyRelease, false);
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 20"_s);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 20"_s);
 }
 
 void WindowTest::clickAndAltSBothSpin_data()
@@ -279,13 +300,13 @@ void WindowTest::clickAndAltSBothSpin()
     if (byKey)
         QTest::keyClick(&w.form, Qt::Key_S, Qt::AltModifier);
     else
-        w.click("cmdSpin");
-    QTRY_COMPARE(w.caption("Label1"), u"5"_s);
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 1"_s);
-    QCOMPARE(w.caption("lblAmountLeft"), u"-1"_s);
-    QCOMPARE(w.caption("lblGameOver"),
+        w.click(Button::cmdSpin);
+    QTRY_COMPARE(w.caption(Field::Label1), u"5"_s);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 1"_s);
+    QCOMPARE(w.caption(Field::lblAmountLeft), u"-1"_s);
+    QCOMPARE(w.caption(Field::lblGameOver),
              u"You are out of money! Game Over! Press Reset to begin a new game."_s);
-    QVERIFY(w.child("lblGameOver")->isVisible());
+    QVERIFY(w.control(Field::lblGameOver)->isVisible());
 }
 
 void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount_data()
@@ -306,17 +327,17 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     ShownWindow w;
-    w.click("cmdEnterNumber");
+    w.click(Button::cmdEnterNumber);
     Prompt asked = answerPrompt(u"007"_s);
     QCOMPARE(asked.title, u"Tolvane"_s);
     QCOMPARE(asked.message, u"Enter the 3-digit number you wish to play"_s);
-    QCOMPARE(w.caption("lblNumberEntered"), u"7"_s);
+    QCOMPARE(w.caption(Field::lblNumberEntered), u"7"_s);
     QVERIFY(w.hasTheKeyboardBack());
-    QCOMPARE(QApplication::focusWidget(), w.child("cmdAmount"));
+    QCOMPARE(QApplication::focusWidget(), w.control(Button::cmdAmount));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     asked = answerPrompt(u"10"_s);
-    QCOMPARE(w.caption("lblAmountEntered"), u"10"_s);
+    QCOMPARE(w.caption(Field::lblAmountEntered), u"10"_s);
     QCOMPARE(asked.title, u"Enter Amount"_s);
     QCOMPARE(asked.message, u"Enter amount you wish to play"_s);
 }
@@ -325,13 +346,13 @@ void WindowTest::enteredNumberShowsAndEnterGoesOnToTheAmount()
 void WindowTest::cancelledPromptChangesNothing()
 {
     ShownWindow w;
-    w.click("cmdEnterNumber");
+    w.click(Button::cmdEnterNumber);
     answerPrompt(u"42"_s);
 
-    w.click("cmdEnterNumber");
+    w.click(Button::cmdEnterNumber);
     const Prompt asked = answerPrompt(std::nullopt);
     QCOMPARE(asked.title, u"Tolvane"_s);
-    QCOMPARE(w.caption("lblNumberEntered"), u"42"_s);
+    QCOMPARE(w.caption(Field::lblNumberEntered), u"42"_s);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(w.form.isVisible());
 }
@@ -340,18 +361,18 @@ void WindowTest::cancelledPromptChangesNothing()
 void WindowTest::refusedEntryWarnsAndPlayGoesOn()
 {
     ShownWindow w;
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     answerPrompt(u"abc"_s);
     QCOMPARE(openDialog<QMessageBox>()->icon(), QMessageBox::Warning);
     const QString warning = acknowledgeWarning();
     QVERIFY(warning.contains(u"“abc”"_s));
     QVERIFY(warning.contains(u"-32768 to 32767"_s));
-    QCOMPARE(w.caption("lblAmountEntered"), QString());
+    QCOMPARE(w.caption(Field::lblAmountEntered), QString());
     QVERIFY(w.form.isVisible());
 
     w.random.draws = {3};
-    w.click("cmdSpin");
-    QCOMPARE(w.caption("Label1"), u"3"_s);
+    w.click(Button::cmdSpin);
+    QCOMPARE(w.caption(Field::Label1), u"3"_s);
 }
 
 // A match shows the coins at once; the next spin hides them again.
@@ -359,12 +380,12 @@ void WindowTest::matchShowsTheCoinsUntilTheNextSpin()
 {
     ShownWindow w;
     w.random.draws = {0, 5};
-    w.click("cmdSpin");
-    QVERIFY(w.child("Image1")->isVisible());
-    QCOMPARE(w.caption("lblWins"), u"Wins: 1"_s);
-    QCOMPARE(w.caption("lblAmountLeft"), u"499"_s);
-    w.click("cmdSpin");
-    QVERIFY(!w.child("Image1")->isVisible());
+    w.click(Button::cmdSpin);
+    QVERIFY(w.control(Picture::Image1)->isVisible());
+    QCOMPARE(w.caption(Field::lblWins), u"Wins: 1"_s);
+    QCOMPARE(w.caption(Field::lblAmountLeft), u"499"_s);
+    w.click(Button::cmdSpin);
+    QVERIFY(!w.control(Picture::Image1)->isVisible());
 }
 
 // Reset empties the boxes, zeroes the counters and hides the message, leaving the coins.
@@ -372,16 +393,16 @@ void WindowTest::resetClearsTheBoxesAndCounters()
 {
     ShownWindow w;
     w.random.draws = {4, 0};
-    w.click("cmdSpin");
-    w.click("cmdSpin");
-    w.click("cmdReset");
-    for (const char *box : {"Label1", "lblNumberEntered", "lblAmountEntered", "lblAmountLeft"})
-        QVERIFY2(w.caption(box).isEmpty(), box);
-    QCOMPARE(w.caption("lblWins"), u"Wins: 0"_s);
-    QCOMPARE(w.caption("lblSpins"), u"Spins: 0"_s);
-    QCOMPARE(w.caption("lblPercentage"), u"0.0%"_s);
-    QVERIFY(!w.child("lblGameOver")->isVisible());
-    QVERIFY(w.child("Image1")->isVisible());
+    w.click(Button::cmdSpin);
+    w.click(Button::cmdSpin);
+    w.click(Button::cmdReset);
+    for (const Field box : Boxes)
+        QVERIFY2(w.caption(box).isEmpty(), qPrintable(Layout::name(box)));
+    QCOMPARE(w.caption(Field::lblWins), u"Wins: 0"_s);
+    QCOMPARE(w.caption(Field::lblSpins), u"Spins: 0"_s);
+    QCOMPARE(w.caption(Field::lblPercentage), u"0.0%"_s);
+    QVERIFY(!w.control(Field::lblGameOver)->isVisible());
+    QVERIFY(w.control(Picture::Image1)->isVisible());
 }
 
 // The long game-over message needs more than one line, and its lines fit the box.
@@ -389,8 +410,8 @@ void WindowTest::gameOverMessageWrapsInsideItsBox()
 {
     ShownWindow w;
     w.random.draws = {5};
-    w.click("cmdSpin");
-    const auto *message = w.child<QLabel>("lblGameOver");
+    w.click(Button::cmdSpin);
+    const auto *message = w.control(Field::lblGameOver);
     const QFontMetrics metrics(message->font());
     QVERIFY(metrics.horizontalAdvance(message->text()) > message->width());
     QVERIFY(message->heightForWidth(message->width()) <= message->height());
@@ -401,11 +422,11 @@ void WindowTest::coinsPaintGoldInsideTheirBoxOnly()
 {
     ShownWindow w;
     w.random.draws = {0};
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
     const QImage after = w.form.grab().toImage();
-    w.child("Image1")->hide();
+    w.control(Picture::Image1)->hide();
     const QImage before = w.form.grab().toImage();
-    const QRect box = w.child("Image1")->geometry();
+    const QRect box = w.control(Picture::Image1)->geometry();
     const qreal ratio = after.devicePixelRatio();
 
     int gold = 0;
@@ -430,8 +451,8 @@ void WindowTest::coinsStaySharpAtTheScreensDensity()
 {
     ShownWindow w;
     w.random.draws = {0};
-    w.click("cmdSpin");
-    QWidget *picture = w.child("Image1");
+    w.click(Button::cmdSpin);
+    QWidget *picture = w.control(Picture::Image1);
     const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const qreal ratio = w.form.devicePixelRatio();
     QCOMPARE(shown.size(), picture->size() * ratio);
@@ -456,42 +477,46 @@ void WindowTest::coinsStaySharpAtTheScreensDensity()
 void WindowTest::controlsStayPutWhenTheWindowIsResized()
 {
     ShownWindow w;
-    const QRect spin = w.child("cmdSpin")->geometry();
+    const QRect spin = w.control(Button::cmdSpin)->geometry();
     w.form.resize(1000, 900);
     QCoreApplication::processEvents();
     QCOMPARE(w.form.size(), Layout::ClientSize);
-    QCOMPARE(w.child("cmdSpin")->geometry(), spin);
+    QCOMPARE(w.control(Button::cmdSpin)->geometry(), spin);
 }
 
 void WindowTest::screenReadersHearWhatEachFieldShows_data()
 {
+    QTest::addColumn<Layout::Role>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
+    const auto row = [](const Layout::Role &role, const QString &name, const QString &description) {
+        QTest::newRow(qPrintable(Layout::name(role))) << role << name << description;
+    };
 
-    QTest::newRow("Label1") << u"Drawn number: 5"_s << u"Drawn number"_s;
-    QTest::newRow("lblNumberEntered") << u"Your number: 7"_s << u"Your number"_s;
-    QTest::newRow("lblAmountEntered") << u"Amount entered: 1"_s << u"Amount entered"_s;
-    QTest::newRow("lblAmountLeft") << u"Money left: 0"_s << u"Money left"_s;
-    QTest::newRow("lblWins") << u"Wins: 0"_s << u"Wins"_s;
-    QTest::newRow("lblSpins") << u"Spins: 1"_s << u"Spins"_s;
-    QTest::newRow("lblPercentage") << u"Win percentage: 0.0%"_s << u"Win percentage"_s;
-    QTest::newRow("lblGameOver")
-        << u"Game status: You are out of money! Game Over! Press Reset to begin a new game."_s
-        << u"Game status"_s;
-    QTest::newRow("Image1") << u"Gold coins"_s << QString();
-    QTest::newRow("cmdEnterNumber") << u"Enter Number"_s << QString();
+    row(Field::Label1, u"Drawn number: 5"_s, u"Drawn number"_s);
+    row(Field::lblNumberEntered, u"Your number: 7"_s, u"Your number"_s);
+    row(Field::lblAmountEntered, u"Amount entered: 1"_s, u"Amount entered"_s);
+    row(Field::lblAmountLeft, u"Money left: 0"_s, u"Money left"_s);
+    row(Field::lblWins, u"Wins: 0"_s, u"Wins"_s);
+    row(Field::lblSpins, u"Spins: 1"_s, u"Spins"_s);
+    row(Field::lblPercentage, u"Win percentage: 0.0%"_s, u"Win percentage"_s);
+    row(Field::lblGameOver,
+        u"Game status: You are out of money! Game Over! Press Reset to begin a new game."_s,
+        u"Game status"_s);
+    row(Picture::Image1, u"Gold coins"_s, QString());
+    row(Button::cmdEnterNumber, u"Enter Number"_s, QString());
 }
 
 // A display field reads as what it stands for with its current caption, as a screen reader's
 // review reads it by its name; buttons by caption.
 void WindowTest::screenReadersHearWhatEachFieldShows()
 {
+    QFETCH(Layout::Role, role);
     QFETCH(QString, description);
 
     ShownWindow w;
     enterAndSpin(w, u"7"_s, u"1"_s, 5);
-    QAccessibleInterface *field =
-        QAccessible::queryAccessibleInterface(w.child(QTest::currentDataTag()));
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(w.control(role));
     QVERIFY(field);
     QTEST(field->text(QAccessible::Name), "name");
     if (!description.isNull())
@@ -510,7 +535,7 @@ void WindowTest::everyAnnouncementIsHeardAsItAppears()
     ShownWindow w;
     w.random.draws = {12, 13, 13};
     for (int i = 0; i < 3; ++i)
-        w.click("cmdSpin");
+        w.click(Button::cmdSpin);
     QCOMPARE(listener.heard(),
              QStringList({u"12, no match. Money left, -1. You are out of money! "
                           u"Game Over! Press Reset to begin a new game."_s,
@@ -523,12 +548,12 @@ void WindowTest::f2TellsAListenerWhereTheGameStands()
 {
     const ListeningScreenReader listener;
     ShownWindow w;
-    w.click("cmdEnterNumber");
+    w.click(Button::cmdEnterNumber);
     answerPrompt(u"7"_s);
     QVERIFY(w.hasTheKeyboardBack());
     w.random.draws = {12, 7};
-    w.click("cmdSpin");
-    w.click("cmdSpin");
+    w.click(Button::cmdSpin);
+    w.click(Button::cmdSpin);
     const QImage shown = w.form.grab().toImage();
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
@@ -547,11 +572,11 @@ void WindowTest::f2TellsAListenerWhereTheGameStands()
                              u"Wins, 1. 50.0 percent of spins won. You are out of money! Game "
                              u"Over! Press Reset to begin a new game."_s;
     QCOMPARE(listener.heard(), QStringList(standing));
-    w.child("cmdReset")->setFocus();
+    w.control(Button::cmdReset)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QCOMPARE(listener.heard(), QStringList({standing, standing}));
 
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     QTest::keyClick(openDialog<QInputDialog>()->findChild<QLineEdit *>(), Qt::Key_F2);
     answerPrompt(std::nullopt);
     QCOMPARE(listener.heard().size(), 2);
@@ -561,7 +586,7 @@ void WindowTest::f2TellsAListenerWhereTheGameStands()
 void WindowTest::endClosesTheWindow()
 {
     ShownWindow w;
-    QTimer::singleShot(0, &w.form, [&w] { w.click("cmdEnd"); });
+    QTimer::singleShot(0, &w.form, [&w] { w.click(Button::cmdEnd); });
     QTimer::singleShot(5000, &w.form, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!w.form.isVisible());
@@ -648,7 +673,7 @@ void WindowTest::everyCaptionShowsWholeInsideTheWindow()
         if (!control->isVisible())
             continue;
         const QByteArray name = control->objectName().toLatin1();
-        if (control == w.child("Image1")) {
+        if (control == w.control(Picture::Image1)) {
             // The box may run past the window's edge; what it draws may not.
             QImage drawn(control->size() * w.form.devicePixelRatio(), QImage::Format_ARGB32);
             drawn.setDevicePixelRatio(w.form.devicePixelRatio());
@@ -730,12 +755,12 @@ void WindowTest::fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits()
                             std::numeric_limits<qint64>::max());
 
     for (const Layout::Control &row : Layout::Controls) {
-        QWidget *control = w.child(qPrintable(Layout::name(row)));
+        QWidget *control = w.control(row.role);
         const auto *label = qobject_cast<const QLabel *>(control);
         const auto *button = qobject_cast<const QPushButton *>(control);
         QString caption = label ? label->text() : button ? button->text() : QString();
         if (label && captions == GameOverInEveryLabel)
-            caption = w.caption("lblGameOver");
+            caption = w.caption(Field::lblGameOver);
         if (caption.isEmpty())
             continue;
         const QFont start = Layout::font(row.face, w.form.font());
@@ -774,7 +799,7 @@ void WindowTest::framesOfferOnlyWhatWorks()
     const auto frame = [](const QWidget *dialog) {
         return std::pair(dialog->windowFlags(), dialog->minimumSize() == dialog->maximumSize());
     };
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     refuseEntry([&](QWidget *dialog) { dialogs << frame(dialog); });
     QCOMPARE(dialogs.size(), 2);
     for (const auto &[flags, fixedSize] : dialogs) {
@@ -814,7 +839,7 @@ void WindowTest::windowCarriesTheGamesIcon()
 void WindowTest::warningsShowTypedMarkupLiterally()
 {
     ShownWindow w;
-    w.click("cmdAmount");
+    w.click(Button::cmdAmount);
     answerPrompt(u"<b>x</b>"_s);
     QString format;
     for (const QLabel *label : openDialog<QMessageBox>()->findChildren<QLabel *>())

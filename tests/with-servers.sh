@@ -14,9 +14,10 @@
 #              (xdotool) reach the Wayland clients through the compositor, as a player's do
 #   --own-home the command in a home of its own (settings, caches, runtime folder), so that nothing
 #              of a user's set-up reaches it and nothing it starts can reach another's; as root it
-#              runs as nobody, with copies of the files it names that nobody could not read (a
-#              Python script with the modules beside it, suppression files in its options and in
-#              the sanitizers'). No sound server reaches it, and its clients start none.
+#              runs as nobody, with copies of the files and folders it names that nobody could not
+#              read (a Python script with the modules beside it, a folder of translations,
+#              suppression files in its options and in the sanitizers'), as in a checkout that
+#              only its owner may enter. No sound server reaches it, and its clients start none.
 #   --session-bus  the command on a D-Bus session bus of its own, which also carries the
 #              accessibility bus that screen readers and the game meet on
 #   --time-limit  the command is ended after SECONDS, so that a hang fails with the servers stopped
@@ -180,15 +181,16 @@ if $own_home; then
         as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
         chmod 755 "$workdir"
         mkdir -m 755 "$workdir/readable"
-        # A copy that nobody can read, of a file nobody cannot; what nobody can read stays.
+        # A copy that nobody can read, of a file or folder nobody cannot; what nobody can read
+        # stays.
         readable() {
-            if [ ! -f "$1" ] || "${as_nobody[@]}" test -r "$1"; then
+            if [ ! -e "$1" ] || "${as_nobody[@]}" test -r "$1"; then
                 echo "$1"
                 return
             fi
             local copy
             copy=$(mktemp -p "$workdir/readable" -d)/$(basename "$1")
-            cp -p "$1" "$copy"
+            cp -pR "$1" "$copy"
             chmod -R a+rX "$(dirname "$copy")"
             # A script's modules are imported from beside it.
             [[ $1 != *.py ]] || { cp "$(dirname "$1")"/*.py "$(dirname "$copy")/" &&

@@ -44,7 +44,9 @@
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
-        <translation>お金がなくなりました！ゲームオーバー！「リセット」を押すと新しいゲームを始められます。</translation>
+        <translation>お金がなくなりました！ゲームオーバー！
+「リセット」を押すと
+新しいゲームを始められます。</translation>
     </message>
     <message>
         <source>Enter the 3-digit number you wish to play</source>
@@ -152,7 +154,8 @@
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation>3. &quot;スピンボタンを押してプレイします。</translation>
+        <translation>3. &quot;スピンボタンを押して
+プレイします。</translation>
     </message>
     <message>
         <source>2.  Press the &quot;Enter Amount&quot; button and enter the amount you wish to bet.</source>

@@ -1,9 +1,7 @@
 // The game's window: its controls built from the layout, wired to the game, and the game's view.
 #include "Form1.h"
 
-#include "Accessible.h"
 #include "Announcer.h"
-#include "CaptionStyle.h"
 #include "CoinPicture.h"
 #include "GameIcon.h"
 #include "InstantButton.h"
@@ -28,24 +26,14 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     : QWidget(parent, WindowFlags), m_game(*this, random, locale)
 {
     setObjectName(u"Form1"_s);
-    installAccessibleInterfaces();
     Layout::dressWindow(this);
     setWindowIcon(gameIcon());
 
-    // Before the buttons, whose captions' letters it may draw, and which it would restyle.
-    QStringList buttonCaptions;
-    for (const Layout::Control &control : Layout::Controls)
-        if (std::holds_alternative<Layout::Button>(control.role))
-            buttonCaptions << Layout::caption(control);
-    installCaptionStyle(buttonCaptions);
-
-    std::array<QWidget *, Layout::countOf<Layout::Button>()> tabOrder{};
     for (const Layout::Control &control : Layout::Controls) {
         const QString caption = Layout::caption(control);
         if (const auto *role = std::get_if<Layout::Button>(&control.role)) {
             auto *button = new InstantButton(QString(), this);
             m_buttons[std::size_t(*role)] = button;
-            tabOrder[std::size_t(control.tabIndex)] = button;
             Layout::dressControl(button, control);
             button->setCaption(caption);
         } else if (std::holds_alternative<Layout::Picture>(control.role)) {
@@ -84,9 +72,10 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
             [this] { m_game.tellWhereTheGameStands(); });
     setAccessibleDescription(tr("Press F2 to hear where the game stands."));
 
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    tabOrder.front()->setFocus();
+    // The buttons are kept in their tab order.
+    for (std::size_t i = 1; i < m_buttons.size(); ++i)
+        setTabOrder(m_buttons[i - 1], m_buttons[i]);
+    m_buttons.front()->setFocus();
 
     m_game.start();
 }

@@ -1,7 +1,7 @@
 // The window's controls dressed as the table of their look has them.
 #include "Layout.h"
 
-#include "Game.h"
+#include "Identity.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +18,7 @@ bool sizesCanBeFixed()
 
 void dressWindow(QWidget *window)
 {
-    window->setWindowTitle(QString::fromLatin1(Game::Name));
+    window->setWindowTitle(QString::fromLatin1(Identity::Name));
     if (sizesCanBeFixed()) {
         window->setFixedSize(ClientSize);
     } else {

@@ -20,7 +20,8 @@ Q_NAMESPACE
 
 // Each control's role is named as the control itself, so a control's name is written once, as
 // its role (name()); screen readers and tests from outside find it by that name.
-enum class Button { cmdEnd, cmdReset, cmdSpin, cmdAmount, cmdEnterNumber };
+// The buttons are declared in their tab order: the focus starts at the first and Tab runs down.
+enum class Button { cmdEnterNumber, cmdAmount, cmdSpin, cmdReset, cmdEnd };
 Q_ENUM_NS(Button)
 // The labels whose words never change: the numbered rules and their heading.
 enum class Text { lbl4, lbl3, lbl2, lbl1, Rules };
@@ -37,68 +38,111 @@ enum class Face { Default, Rule, GameOver, Heading };
 // left: 997"), or by its caption alone where the caption already says what it is ("Wins: 1").
 enum class Naming { ByMeaning, ByCaption };
 
+// A control as the table states it; what a row leaves out is the common case.
 struct Control
 {
     Role role;
     QRect twips; // left, top, width and height in 1/1440 inch
-    Colours colours;
-    Face face;
-    bool border;
-    bool shownAtStart;
-    int tabIndex;        // buttons only; the focus starts at 0
-    const char *meaning; // display fields only: what a screen reader says the field stands for
-    Naming naming;       // display fields only
-    const char *caption; // the display fields' captions are the game's to write
-    // Captions and meanings are English, translated in the context "Layout" (caption(),
-    // meaning()).
+    Colours colours = Colours::System;
+    Face face = Face::Default;
+    bool border = false;
+    bool shownAtStart = true;
+    // Display fields only: what a screen reader says the field stands for, and how it names it.
+    const char *meaning = nullptr;
+    Naming naming = Naming::ByMeaning;
+    // English, translated in the context "Layout" (caption(), meaning()). The display fields'
+    // captions are the game's to write.
+    const char *caption = "";
 };
 
 // Every control, in the order it is created. The rule captions' odd quotes, "enter Number" and
 // the $500 that a match never pays are the game's own words, kept as they are; translators render
 // them as they stand, and "tolvane" is the number the player plays. An "&" marks a button's
 // access key, which must differ from the other buttons' in each language.
-// clang-format off
 inline constexpr Control Controls[] = {
-    {Button::cmdEnd,          {6120, 1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  4,  nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "&End")},
-    {Button::cmdReset,        {6120, 360,  1215, 495},  Colours::System,     Face::Default,  false, true,  3,  nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "&Reset")},
-    {Button::cmdSpin,         {120,  3720, 1215, 495},  Colours::System,     Face::Default,  false, true,  2,  nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "&Spin")},
-    {Button::cmdAmount,       {120,  1320, 1215, 495},  Colours::System,     Face::Default,  false, true,  1,  nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "Enter &Amount")},
-    {Button::cmdEnterNumber,  {120,  360,  1215, 495},  Colours::System,     Face::Default,  false, true,  0,  nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "Enter &Number")},
-    {Field::lblGameOver,      {4320, 3960, 5655, 1095}, Colours::RedOnBlack, Face::GameOver, false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Game status"), Naming::ByMeaning,
-     ""},
-    {Picture::Image1,         {1680, 5640, 2115, 3930}, Colours::System,     Face::Default,  false, false, -1, nullptr, Naming::ByMeaning,
-     ""},
-    {Text::lbl4,              {4440, 8400, 5295, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.")},
-    {Text::lbl3,              {4440, 7560, 2895, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "3.  Press the \"Spin Button to play.")},
-    {Text::lbl2,              {4440, 6720, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "2.  Press the \"Enter Amount\" button and enter the amount you wish to bet.")},
-    {Text::lbl1,              {4440, 5880, 5655, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "1.  Press the \"enter Number\" button and enter your 3-digit tolvane.")},
-    {Field::Label1,           {1800, 3720, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Drawn number"), Naming::ByMeaning,
-     ""},
-    {Field::lblWins,          {120,  5400, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Wins"), Naming::ByCaption,
-     ""},
-    {Field::lblSpins,         {120,  6240, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Spins"), Naming::ByCaption,
-     ""},
-    {Field::lblPercentage,    {120,  7080, 1215, 495},  Colours::RedOnBlack, Face::Rule,     false, true,  -1, QT_TRANSLATE_NOOP("Layout", "Win percentage"), Naming::ByMeaning,
-     ""},
-    {Field::lblNumberEntered, {3000, 360,  1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Your number"), Naming::ByMeaning,
-     ""},
-    {Field::lblAmountEntered, {3000, 1320, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Amount entered"), Naming::ByMeaning,
-     ""},
-    {Field::lblAmountLeft,    {3000, 2280, 1215, 495},  Colours::System,     Face::Default,  true,  true,  -1, QT_TRANSLATE_NOOP("Layout", "Money left"), Naming::ByMeaning,
-     ""},
-    {Text::Rules,             {6360, 5280, 975,  375},  Colours::RedOnBlack, Face::Heading,  false, true,  -1, nullptr, Naming::ByMeaning,
-     QT_TRANSLATE_NOOP("Layout", "RULES")},
+    {.role = Button::cmdEnd,
+     .twips = {6120, 1320, 1215, 495},
+     .caption = QT_TRANSLATE_NOOP("Layout", "&End")},
+    {.role = Button::cmdReset,
+     .twips = {6120, 360, 1215, 495},
+     .caption = QT_TRANSLATE_NOOP("Layout", "&Reset")},
+    {.role = Button::cmdSpin,
+     .twips = {120, 3720, 1215, 495},
+     .caption = QT_TRANSLATE_NOOP("Layout", "&Spin")},
+    {.role = Button::cmdAmount,
+     .twips = {120, 1320, 1215, 495},
+     .caption = QT_TRANSLATE_NOOP("Layout", "Enter &Amount")},
+    {.role = Button::cmdEnterNumber,
+     .twips = {120, 360, 1215, 495},
+     .caption = QT_TRANSLATE_NOOP("Layout", "Enter &Number")},
+    {.role = Field::lblGameOver,
+     .twips = {4320, 3960, 5655, 1095},
+     .colours = Colours::RedOnBlack,
+     .face = Face::GameOver,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Game status")},
+    {.role = Picture::Image1, .twips = {1680, 5640, 2115, 3930}, .shownAtStart = false},
+    {.role = Text::lbl4,
+     .twips = {4440, 8400, 5295, 495},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Rule,
+     .caption = QT_TRANSLATE_NOOP(
+         "Layout", "4.  Win $500 if you match the Tolvane.  Otherwise, you lose $1.")},
+    {.role = Text::lbl3,
+     .twips = {4440, 7560, 2895, 495},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Rule,
+     .caption = QT_TRANSLATE_NOOP("Layout", "3.  Press the \"Spin Button to play.")},
+    {.role = Text::lbl2,
+     .twips = {4440, 6720, 5655, 495},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Rule,
+     .caption = QT_TRANSLATE_NOOP(
+         "Layout", "2.  Press the \"Enter Amount\" button and enter the amount you wish to bet.")},
+    {.role = Text::lbl1,
+     .twips = {4440, 5880, 5655, 495},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Rule,
+     .caption = QT_TRANSLATE_NOOP(
+         "Layout", "1.  Press the \"enter Number\" button and enter your 3-digit tolvane.")},
+    {.role = Field::Label1,
+     .twips = {1800, 3720, 1215, 495},
+     .border = true,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Drawn number")},
+    {.role = Field::lblWins,
+     .twips = {120, 5400, 1215, 495},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Rule,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Wins"),
+     .naming = Naming::ByCaption},
+    {.role = Field::lblSpins,
+     .twips = {120, 6240, 1215, 495},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Rule,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Spins"),
+     .naming = Naming::ByCaption},
+    {.role = Field::lblPercentage,
+     .twips = {120, 7080, 1215, 495},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Rule,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Win percentage")},
+    {.role = Field::lblNumberEntered,
+     .twips = {3000, 360, 1215, 495},
+     .border = true,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Your number")},
+    {.role = Field::lblAmountEntered,
+     .twips = {3000, 1320, 1215, 495},
+     .border = true,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Amount entered")},
+    {.role = Field::lblAmountLeft,
+     .twips = {3000, 2280, 1215, 495},
+     .border = true,
+     .meaning = QT_TRANSLATE_NOOP("Layout", "Money left")},
+    {.role = Text::Rules,
+     .twips = {6360, 5280, 975, 375},
+     .colours = Colours::RedOnBlack,
+     .face = Face::Heading,
+     .caption = QT_TRANSLATE_NOOP("Layout", "RULES")},
 };
-// clang-format on
 
 // How many controls play a role of type R, for arrays of them indexed by role.
 template <typename R> constexpr std::size_t countOf()
@@ -112,6 +156,7 @@ template <typename R> constexpr std::size_t countOf()
 Kind kind(const Control &control);
 // The control's name, its role's: "cmdSpin", "lblWins".
 QString name(const Control &control);
+QString name(const Role &role);
 // The start caption and a display field's meaning, in the player's language.
 QString caption(const Control &control);
 QString meaning(const Control &control);

@@ -20,11 +20,17 @@ Kind kind(const Control &control)
 
 QString name(const Control &control)
 {
+    return name(control.role);
+}
+
+QString name(const Role &role)
+{
     return std::visit(
-        [](auto role) {
-            return QString::fromLatin1(QMetaEnum::fromType<decltype(role)>().valueToKey(int(role)));
+        [](auto alternative) {
+            return QString::fromLatin1(
+                QMetaEnum::fromType<decltype(alternative)>().valueToKey(int(alternative)));
         },
-        control.role);
+        role);
 }
 
 QString caption(const Control &control)

@@ -23,10 +23,25 @@ void openModal(QDialog *dialog)
     dialog->show();
 }
 
+// A paragraph reads in the direction of its first letter that has one, and a quoted entry may
+// give it that letter ("abc", or the mark that keeps a minus sign in front). Read from the right,
+// each paragraph is led by a right-to-left mark, so that it reads from the right whatever was
+// typed.
+QString inReadingDirection(const QWidget *window, const QString &message)
+{
+    if (window->layoutDirection() != Qt::RightToLeft)
+        return message;
+    QStringList paragraphs = message.split(u'\n');
+    for (QString &paragraph : paragraphs)
+        if (!paragraph.isEmpty())
+            paragraph.prepend(QChar(0x200F));
+    return paragraphs.join(u'\n');
+}
+
 void warn(QWidget *window, const QString &title, const QString &message)
 {
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, window, DialogFlags);
+    auto *box = new QMessageBox(QMessageBox::Warning, title, inReadingDirection(window, message),
+                                QMessageBox::Ok, window, DialogFlags);
     box->setTextFormat(Qt::PlainText);
     openModal(box);
 }

@@ -1,7 +1,7 @@
 // Canberra, loaded on first use, and the desktop's sound settings.
 #include "SoundPlayer.h"
 
-#include "Game.h"
+#include "Identity.h"
 
 #include <QLibrary>
 
@@ -109,8 +109,8 @@ bool SoundPlayer::open()
     if (!create || !changeProps || !connectToServer || create(&m_context) != CA_SUCCESS)
         return false;
     // The sound server shows the game by these in its list of streams.
-    if (changeProps(m_context, CA_PROP_APPLICATION_NAME, Game::Name, CA_PROP_APPLICATION_ID,
-                    TOLVANE_APP_ID, CA_PROP_APPLICATION_ICON_NAME, TOLVANE_APP_ID,
+    if (changeProps(m_context, CA_PROP_APPLICATION_NAME, Identity::Name, CA_PROP_APPLICATION_ID,
+                    Identity::AppId, CA_PROP_APPLICATION_ICON_NAME, Identity::AppId,
                     nullptr) != CA_SUCCESS ||
         connectToServer(m_context) != CA_SUCCESS) {
         close();

@@ -1,6 +1,8 @@
 // The program: the terminal's options, then the window.
+#include "Application.h"
 #include "ClockRandom.h"
 #include "Form1.h"
+#include "Identity.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -93,7 +95,7 @@ std::optional<int> answerTerminal(int argc, char *argv[])
     for (int i = 1; i < argc;) {
         const std::string_view argument = argv[i];
         if (argument == "--version" || argument == "-v") {
-            std::puts("tolvane " TOLVANE_VERSION);
+            std::printf("tolvane %s\n", Identity::Version);
             return 0;
         }
         if (argument == "--help" || argument == "-h") {
@@ -130,8 +132,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answered = answerTerminal(argc, argv))
         return *answered;
     QApplication app(argc, argv);
-    installTranslations(app, QLocale::system());
-    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
+    setUpApplication(app, QLocale::system());
 
     ClockRandom random;
     Form1 form(random);
