@@ -69,61 +69,73 @@ qsizetype accessKey(const QString &text)
 
 // A caption measured at one font, as its control draws it: a label's lines wrapped at words inside
 // its contents, with room for its letters' ink above and below them; a button's one line centred
-// in the part its style keeps for it, its ink clear of at least one edge. Whether the caption fits
-// a box grown by some scale is then a matter of arithmetic and layout at that font, which is how
-// a size is predicted from a larger one. The ink, which loads every letter's outline, is measured
-// only once the lines or the advance fit, as they must whatever the ink.
+// in the part its style keeps for it, its ink clear of at least one edge. Each font is measured
+// once; whether the caption fits a box grown by some scale is then a matter of arithmetic and
+// layout at that font, which is how a size is predicted from a larger one.
 class Measured
 {
 public:
     Measured(const QWidget *control, const QFont &font, const QString &text)
-        : m_control(control), m_label(qobject_cast<const QLabel *>(control)), m_font(font),
-          m_text(text), m_metrics(font, control)
+        : m_control(control), m_font(font), m_text(text), m_metrics(font, control)
     {
-        if (m_label) {
+        if (auto *label = qobject_cast<const QLabel *>(control)) {
+            m_room = overhang(control, font, text);
             // A framed label keeps its text an "x" from its frame, half on either side, as
             // QLabel does when no indent is set.
-            const int frame = m_label->frameWidth();
+            const int frame = label->frameWidth();
             const int indent = frame > 0 ? m_metrics.horizontalAdvance(u'x') : 0;
-            m_box = m_label->rect()
+            m_box = label->rect()
                         .adjusted(frame, frame, -frame, -frame)
-                        .adjusted(indent / 2, indent / 2, indent / 2 - indent, indent / 2 - indent);
+                        .adjusted(indent / 2, indent / 2 + m_room.above, indent / 2 - indent,
+                                  indent / 2 - indent - m_room.below);
             return;
         }
-        m_box = buttonOption().rect;
+        const auto *button = static_cast<const QPushButton *>(control);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        m_box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // What a button paints beside its letters' ink, which in some scripts (Arabic's) reaches
+        // past their advance: the access key's underline, along its letter's advance.
+        QString letters = text;
+        letters.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+        const QFontMetricsF exact(font, control);
+        const QRectF ink = exact.tightBoundingRect(letters);
+        m_ink = {ink.left(), ink.right()};
+        const qsizetype key = accessKey(text);
+        if (key >= 0 && button->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, button)) {
+            const qreal before = exact.horizontalAdvance(letters.left(key));
+            const qreal after = before + exact.horizontalAdvance(letters.mid(key, 1));
+            m_underline = Underline{before, after, letters.isRightToLeft()};
+        }
     }
 
     // Whether the caption shows whole in its box grown by scale.
     bool fitsIn(qreal scale = 1) const
     {
-        if (m_label) {
-            if (!linesFit(scale, {}))
-                return false;
-            return linesFit(scale, room());
-        }
         const QRect box = grown(m_box, scale);
+        if (qobject_cast<const QLabel *>(m_control))
+            return box.contains(m_metrics.boundingRect(
+                box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text));
         const QRect advance =
             m_metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, m_text);
-        if (!box.contains(advance))
-            return false;
         // The ink in whole pixels as antialiasing paints it.
-        const ButtonInk &ink = buttonInk();
-        qreal left = advance.x() + ink.left;
-        qreal right = advance.x() + ink.right;
-        if (ink.underline) {
-            const auto [before, after, fromRight] = *ink.underline;
+        qreal left = advance.x() + m_ink.first;
+        qreal right = advance.x() + m_ink.second;
+        if (m_underline) {
+            const auto [before, after, fromRight] = *m_underline;
             const qreal start = fromRight ? advance.right() + 1 - after : advance.x() + before;
             left = std::min(left, start);
             right = std::max(right, start + after - before);
         }
         const int first = qFloor(left);
         const int last = qCeil(right) - 1;
-        return first >= box.left() && last <= box.right() && last - first + 1 < box.width();
+        return box.contains(advance) && first >= box.left() && last <= box.right() &&
+               last - first + 1 < box.width();
     }
 
     const QFont &font() const { return m_font; }
-    // Labels: how far the letters rise above their lines.
-    int roomAbove() const { return room().above; }
+    int roomAbove() const { return m_room.above; }
 
 private:
     // Along the access key's letter: how far its advance starts and ends from the caption's.
@@ -133,70 +145,15 @@ private:
         qreal after;
         bool fromRight;
     };
-    // What a button paints of its caption beside the advance: its letters' ink, which in some
-    // scripts (Arabic's) reaches past the advance, and the access key's underline, from the
-    // advance's left.
-    struct ButtonInk
-    {
-        qreal left;
-        qreal right;
-        std::optional<Underline> underline; // where the style underlines access keys
-    };
-
-    bool linesFit(qreal scale, const Overhang &room) const
-    {
-        const QRect box = grown(m_box.adjusted(0, room.above, 0, -room.below), scale);
-        return box.contains(
-            m_metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text));
-    }
-
-    const Overhang &room() const
-    {
-        if (!m_room)
-            m_room = overhang(m_control, m_font, m_text);
-        return *m_room;
-    }
-
-    // The part of the button its style keeps for the caption, in rect.
-    QStyleOptionButton buttonOption() const
-    {
-        const auto *button = static_cast<const QPushButton *>(m_control);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = m_text;
-        option.rect =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return option;
-    }
-
-    const ButtonInk &buttonInk() const
-    {
-        if (m_ink)
-            return *m_ink;
-        QString letters = m_text;
-        letters.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
-        const QFontMetricsF exact(m_font, m_control);
-        const QRectF ink = exact.tightBoundingRect(letters);
-        m_ink = ButtonInk{ink.left(), ink.right(), std::nullopt};
-        const qsizetype key = accessKey(m_text);
-        const QStyleOptionButton option = buttonOption();
-        if (key >= 0 &&
-            m_control->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, m_control)) {
-            const qreal before = exact.horizontalAdvance(letters.left(key));
-            const qreal after = before + exact.horizontalAdvance(letters.mid(key, 1));
-            m_ink->underline = Underline{before, after, letters.isRightToLeft()};
-        }
-        return *m_ink;
-    }
 
     const QWidget *m_control;
-    const QLabel *m_label; // or a button
     QFont m_font;
     QString m_text;
     QFontMetrics m_metrics;
-    QRect m_box; // the caption's own part of the control, before any room for ink
-    mutable std::optional<Overhang> m_room; // labels, once their lines fit
-    mutable std::optional<ButtonInk> m_ink; // buttons, once their advance fits
+    QRect m_box;                          // the caption's own part of the control
+    Overhang m_room;                      // labels: what the letters need past the lines
+    std::pair<qreal, qreal> m_ink;        // buttons: left and right, from the advance's left
+    std::optional<Underline> m_underline; // buttons: where the style underlines access keys
 };
 
 } // namespace
