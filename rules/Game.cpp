@@ -3,6 +3,7 @@
 
 #include "EntryConversion.h"
 #include "Identity.h"
+#include "Shortened.h"
 
 #include <limits>
 
@@ -16,10 +17,7 @@ constexpr qsizetype QuotedEntryLength = 40;
 // Says what was typed, what was wrong with it and what would be taken.
 QString refusal(QStringView typed, Entry::Problem problem, const NumberCaptions &captions)
 {
-    QString quoted = typed.trimmed().toString();
-    if (quoted.size() > QuotedEntryLength)
-        quoted = quoted.left(QuotedEntryLength) + u'…';
-    quoted = captions.inText(quoted);
+    const QString quoted = captions.inText(shortened(typed.trimmed(), QuotedEntryLength));
     const QString what = problem == Entry::Problem::Empty ? Game::tr("Nothing was entered.")
                          : problem == Entry::Problem::OutOfRange
                              ? Game::tr("“%1” is out of range.").arg(quoted)
@@ -159,12 +157,12 @@ void Game::tellWhereTheGameStands()
     //: Said to a screen reader before any number is entered; %1 is the number played then
     said << (m_numberEntered ? yourNumberSaid()
                              : tr("No number entered, so you play %1.")
-                                   .arg(m_captions.wholeNumberInText(m_record.Tolvane)));
+                                   .arg(m_captions.wholeNumberSaid(m_record.Tolvane)));
     //: Said to a screen reader before any amount is entered
     said << (m_amountEntered ? amountEnteredSaid() : tr("No amount entered."));
     said << moneyLeftSaid();
     //: Said to a screen reader; %1 is how many spins were played
-    said << tr("Spins, %1.").arg(m_captions.wholeNumberInText(m_record.Spins)) << winsSaid();
+    said << tr("Spins, %1.").arg(m_captions.wholeNumberSaid(m_record.Spins)) << winsSaid();
     //: Said to a screen reader; %1 is the share of spins won, with one decimal
     said << tr("%1 percent of spins won.").arg(m_captions.winShare(m_record.Wins, m_record.Spins));
     if (m_gameOverShowing)
@@ -175,25 +173,25 @@ void Game::tellWhereTheGameStands()
 QString Game::yourNumberSaid() const
 {
     //: Said to a screen reader; %1 is the number the player plays
-    return tr("Your number, %1.").arg(m_captions.wholeNumberInText(m_record.Tolvane));
+    return tr("Your number, %1.").arg(m_captions.wholeNumberSaid(m_record.Tolvane));
 }
 
 QString Game::amountEnteredSaid() const
 {
     //: Said to a screen reader; %1 is the amount last entered
-    return tr("Amount entered, %1.").arg(m_captions.wholeNumberInText(*m_amountEntered));
+    return tr("Amount entered, %1.").arg(m_captions.wholeNumberSaid(*m_amountEntered));
 }
 
 QString Game::moneyLeftSaid() const
 {
     //: Said to a screen reader; %1 is the money left
-    return tr("Money left, %1.").arg(m_captions.wholeNumberInText(m_record.Amount));
+    return tr("Money left, %1.").arg(m_captions.wholeNumberSaid(m_record.Amount));
 }
 
 QString Game::winsSaid() const
 {
     //: Said to a screen reader; %1 is how many spins matched
-    return tr("Wins, %1.").arg(m_captions.wholeNumberInText(m_record.Wins));
+    return tr("Wins, %1.").arg(m_captions.wholeNumberSaid(m_record.Wins));
 }
 
 void Game::showCountersAtZero()

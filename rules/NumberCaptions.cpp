@@ -31,6 +31,15 @@ QString NumberCaptions::wholeNumberInText(qint64 value) const
     return inText(wholeNumber(value));
 }
 
+QString NumberCaptions::wholeNumberSaid(qint64 value) const
+{
+    if (value >= 0)
+        return wholeNumber(value);
+    // Negated unsigned: the smallest qint64 has no positive counterpart.
+    //: Said to a screen reader: a number below zero, %1 its digits without a sign
+    return tr("minus %1", "said").arg(QString::number(0 - quint64(value)));
+}
+
 QString NumberCaptions::inText(const QString &caption) const
 {
     return m_rightToLeft ? signKeptInFront(caption) : caption;

@@ -19,6 +19,10 @@ public:
     // A whole number as it stands inside a sentence of the player's language: in one written right
     // to left it keeps its minus sign in front, as in its box.
     QString wholeNumberInText(qint64 value) const;
+    // A whole number as a screen reader is to speak it inside a sentence: a negative one with the
+    // player's language's own word for its sign ("minus 1"), since readers speak "-" in their own
+    // language, some in English or as "subtract".
+    QString wholeNumberSaid(qint64 value) const;
     QString inText(const QString &caption) const;
     // A caption that keeps its minus sign in front amid letters written right to left.
     static QString signKeptInFront(const QString &caption);

@@ -36,11 +36,14 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-to
 # server writes what it would say to a file through its generic voice, with ALSA's null device
 # as the sound card it insists on opening; the captions in Japanese and Chinese are set in the
 # faces a desktop in those languages has (VL Gothic and IPA Gothic for Japanese, Noto Sans CJK for
-# Chinese). The DejaVu-only tests link fonts-dejavu-core's faces, among the build's packages.
+# Chinese), and the DejaVu-only tests link fonts-dejavu-core's faces, among the build's packages;
+# the installed launcher is started through GIO's launcher (gio launch), as a desktop's menu
+# starts it, and the Debian package is made by CPack, which reads the libraries the game needs
+# through dpkg-shlibdeps.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher speech-dispatcher-audio-plugins fonts-vlgothic fonts-ipafont-gothic
-    fonts-noto-cjk)
+    fonts-noto-cjk libglib2.0-bin dpkg-dev)
 
 # Configures through the preset every time, so that a changed preset reaches a build folder made
 # before it (quick when nothing changed), then builds only what changed, with $2 jobs. A folder

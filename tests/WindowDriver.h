@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -110,6 +111,7 @@ public:
     {
         QAccessible::installUpdateHandler(nullptr);
         heard().clear();
+        appeared().clear();
     }
     ListeningScreenReader(const ListeningScreenReader &) = delete;
     ListeningScreenReader &operator=(const ListeningScreenReader &) = delete;
@@ -119,12 +121,21 @@ public:
         static QStringList said;
         return said;
     }
+    // The notification that appeared for each announcement, whose name a screen reader that is
+    // behind reads only later.
+    static QList<QPointer<QObject>> &appeared()
+    {
+        static QList<QPointer<QObject>> shown;
+        return shown;
+    }
 
 private:
     static void record(QAccessibleEvent *event)
     {
-        if (event->type() == QAccessible::ObjectShow && qobject_cast<Announcer *>(event->object()))
-            heard() << event->accessibleInterface()->text(QAccessible::Name);
+        if (event->type() != QAccessible::ObjectShow || !qobject_cast<Announcer *>(event->object()))
+            return;
+        heard() << event->accessibleInterface()->text(QAccessible::Name);
+        appeared() << event->object();
     }
 };
 

@@ -52,6 +52,45 @@ for check in "en:de|^Usage: tolvane" "de:en|^Aufruf: tolvane" "xx:de|^Aufruf: to
 done
 err=$("${german[@]}" "${game[@]}" --bogus 2>&1 >/dev/null)
 grep -qF "'--bogus' ist keine Option" <<<"$err" || fail "a German player's refusal: $err"
+# The answers go on standard output alone, so that "tolvane --help | less" and help2man read them;
+# a refusal goes on standard error alone. A launcher such as valgrind writes only on the latter.
+for check in "--help|^Usage: tolvane" "--version|^tolvane [0-9]+\.[0-9]+\.[0-9]+$"; do
+    option=${check%%|*}
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" "$option" 2>/dev/null)
+    grep -Eq "${check#*|}" <<<"$out" || fail "$option answers on standard output: $out"
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" "$option" 2>&1 >/dev/null)
+    ! grep -Eq "${check#*|}" <<<"$err" || fail "$option answers on standard error: $err"
+done
+out=$("${german[@]}" "${game[@]}" --help 2>/dev/null)
+grep -q "^Aufruf: tolvane" <<<"$out" || fail "a German player's --help on standard output: $out"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}" --bogus 2>/dev/null)
+[ -z "$out" ] || fail "a refusal reaches standard output: $out"
+
+# A refused argument is shown as typed up to 40 characters, and beyond them cut after the last
+# whole one with "…" (never between the halves of a character outside the basic plane, nor
+# between a letter and its accent); every control and every mark that changes the direction of
+# text is escaped, so that nothing typed can turn the terminal's line around.
+x() { printf 'x%.0s' $(seq "$1"); }
+emoji=$'\xF0\x9F\x98\x80' accent=$'e\xCC\x81'
+for check in "$(x 40)|$(x 40)" "$(x 41)|$(x 40)…" "$(x 38)$emoji|$(x 38)$emoji" \
+    "$(x 39)$emoji|$(x 39)…" "$(x 38)$accent|$(x 38)$accent" "$(x 39)$accent|$(x 39)…" \
+    "$(x 39)$emoji$(x 5)|$(x 39)…"; do
+    typed=${check%%|*} shown=${check#*|}
+    err=$(refusal "$typed")
+    grep -qF "'$shown' is no option" <<<"$err" ||
+        fail "'$typed' (${#typed} characters) is shown as: $err"
+done
+# A character from U+0800 to U+FFFF in UTF-8, whatever the locale.
+utf8() {
+    local c=$((16#$1))
+    printf "$(printf '\\x%02X' $((0xE0 | c >> 12)) $((0x80 | (c >> 6 & 0x3F))) $((0x80 | (c & 0x3F))))"
+}
+for mark in 200E 200F 202A 202B 202C 202D 202E 2066 2067 2068 2069; do
+    err=$(refusal "a$(utf8 $mark)b")
+    grep -qF "'a\\u${mark}b' is no option" <<<"$err" || fail "U+$mark is shown as: $err"
+    ! grep -qF "$(utf8 $mark)" <<<"$err" || fail "U+$mark reaches the terminal"
+done
+
 # Qt's own options are no error: the game starts with them (and is closed again at once).
 QT_QPA_PLATFORM=offscreen timeout -s TERM 2 "${game[@]}" -style fusion
 status=$?

@@ -9,8 +9,9 @@ import time
 TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
 # Nothing the game does takes this long, even on a busy machine; a wait that lasts longer has found
 # a fault. With a screen reader listening, Qt hands each key to it first and, should it not answer,
-# delivers the key only when D-Bus gives up waiting, after 25 s: that must not fail a step.
-WAIT_SECONDS = 30 * TIME_SCALE
+# delivers the key only when D-Bus gives up waiting, after 25 s; on a machine busy enough, a second
+# key of the same step may wait as long: that must not fail a step.
+WAIT_SECONDS = 60 * TIME_SCALE
 
 
 class CheckFailed(Exception):

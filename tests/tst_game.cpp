@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -61,12 +63,16 @@ private slots:
     void refusalsNameTheEntryAndTheRange_data();
     void refusalsNameTheEntryAndTheRange();
     void playGoesOnPastSixteenBits();
+    void aListenerAskingAfterARefusalHearsWhatWasStored_data();
+    void aListenerAskingAfterARefusalHearsWhatWasStored();
     void aListenerHearsEverySpin_data();
     void aListenerHearsEverySpin();
     void aListenerHearsWhatWasStoredAndWhatResetKept();
     void withoutAListenerNothingIsWorded();
     void aListenerAskingHearsWhereTheGameStands_data();
     void aListenerAskingHearsWhereTheGameStands();
+    void aListenerHearsTheSignOfANumberAsAWord_data();
+    void aListenerHearsTheSignOfANumberAsAWord();
 };
 
 // The generator is seeded once at start, and the start writes the counters at zero, nothing else.
@@ -346,6 +352,25 @@ void GameTest::refusalsNameTheEntryAndTheRange_data()
     QTest::newRow("long paste is cut")
         << QLocale::c() << QString(500, u'x')
         << u"“"_s + QString(40, u'x') + u"…” is not a number."_s + range;
+    // The quote is cut only past its 40 places, and never inside a character: not between the
+    // halves of one outside the basic plane, nor between a letter and its accent.
+    const auto notANumber = [&range](const QString &quoted) {
+        return u"“"_s + quoted + u"” is not a number."_s + range;
+    };
+    const QString emoji = u"\U0001F600"_s;
+    const QString accented = u"e\u0301"_s;
+    QTest::newRow("exactly at the limit, whole")
+        << QLocale::c() << QString(40, u'x') << notANumber(QString(40, u'x'));
+    QTest::newRow("one past the limit, cut")
+        << QLocale::c() << QString(41, u'x') << notANumber(QString(40, u'x') + u'…');
+    QTest::newRow("a character outside the basic plane ending at the limit, whole")
+        << QLocale::c() << QString(38, u'x') + emoji << notANumber(QString(38, u'x') + emoji);
+    QTest::newRow("a character outside the basic plane across the limit, cut before it")
+        << QLocale::c() << QString(39, u'x') + emoji << notANumber(QString(39, u'x') + u'…');
+    QTest::newRow("an accented letter ending at the limit, whole")
+        << QLocale::c() << QString(38, u'x') + accented << notANumber(QString(38, u'x') + accented);
+    QTest::newRow("an accent across the limit, cut before its letter")
+        << QLocale::c() << QString(39, u'x') + accented << notANumber(QString(39, u'x') + u'…');
 }
 
 // The warning says what was typed, what was wrong with it and what would be accepted.
@@ -392,7 +417,7 @@ void GameTest::aListenerHearsEverySpin_data()
         << u"2"_s << QList{1, 2, 3, 7}
         << QStringList{u"1, no match. Money left, 1."_s,
                        u"2, no match. Money left, 0. "_s + GameOverText,
-                       u"3, no match. Money left, -1."_s,
+                       u"3, no match. Money left, minus 1."_s,
                        u"7, a match! You win. Wins, 1. Money left, 498."_s};
 }
 
@@ -427,7 +452,7 @@ void GameTest::aListenerHearsWhatWasStoredAndWhatResetKept()
                           u"3, no match. Money left, 0. "_s + GameOverText,
                           u"Reset. The counters and boxes are cleared. Your number and money are "
                           u"kept."_s,
-                          u"4, no match. Money left, -1. "_s + GameOverText}));
+                          u"4, no match. Money left, minus 1. "_s + GameOverText}));
 }
 
 // Without a screen reader nothing is announced, so that no spin pays for words no one hears.
@@ -459,12 +484,12 @@ void GameTest::aListenerAskingHearsWhereTheGameStands_data()
            u"percent of spins won."_s;
     QTest::newRow("with the game-over message showing")
         << u"7"_s << u"1"_s << QList{12, 3} << false
-        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 2. Wins, 0. 0.0 "
+        << u"Your number, 7. Amount entered, 1. Money left, minus 1. Spins, 2. Wins, 0. 0.0 "
            u"percent of spins won. "_s +
                GameOverText;
     QTest::newRow("after a reset, which keeps the number and money")
         << u"7"_s << u"1"_s << QList{12, 3} << true
-        << u"Your number, 7. Amount entered, 1. Money left, -1. Spins, 0. Wins, 0. 0.0 "
+        << u"Your number, 7. Amount entered, 1. Money left, minus 1. Spins, 0. Wins, 0. 0.0 "
            u"percent of spins won."_s;
 }
 
@@ -491,6 +516,71 @@ void GameTest::aListenerAskingHearsWhereTheGameStands()
     QCOMPARE(t.view.announcements.size(), 1);
     QTEST(t.view.announcements.front(), "heard");
     QCOMPARE(t.view.log.size(), shown.size() + 1);
+}
+
+void GameTest::aListenerAskingAfterARefusalHearsWhatWasStored_data()
+{
+    QTest::addColumn<bool>("stored"); // a number and an amount stored before the refusal
+    QTest::addColumn<bool>("forAmount");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("heard"); // how the announcement starts
+
+    const QString none = u"No number entered, so you play 0. No amount entered."_s;
+    const QString kept = u"Your number, 42. Amount entered, 500."_s;
+    for (const bool forAmount : {false, true}) {
+        const char *prompt = forAmount ? "amount" : "number";
+        for (const QString &typed : {u"abc"_s, u"40000"_s, u""_s}) {
+            QTest::addRow("%s '%s' refused first", prompt, qPrintable(typed))
+                << false << forAmount << typed << none;
+            QTest::addRow("%s '%s' refused after entries", prompt, qPrintable(typed))
+                << true << forAmount << typed << kept;
+        }
+    }
+}
+
+// A refused entry stores nothing, so F2 still tells the number and the amount last stored, as
+// their boxes show them, and says that none was entered only where none was.
+void GameTest::aListenerAskingAfterARefusalHearsWhatWasStored()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, forAmount);
+    QFETCH(QString, typed);
+    QFETCH(QString, heard);
+
+    GameOnFakeWindow t;
+    t.view.heard = true;
+    if (stored)
+        t.enter(u"42"_s, u"500"_s);
+    QVERIFY(forAmount ? t.game.enterAmount(typed) : t.game.enterNumber(typed));
+    t.view.announcements.clear();
+    t.game.tellWhereTheGameStands();
+    QCOMPARE(t.view.announcements.size(), 1);
+    const QString said = t.view.announcements.front();
+    QVERIFY2(said.startsWith(heard), qPrintable(said));
+    for (const Field box : {Field::lblNumberEntered, Field::lblAmountEntered})
+        QVERIFY2(said.contains(u", "_s + t.view.caption(box) + u'.') == stored, qPrintable(said));
+}
+
+void GameTest::aListenerHearsTheSignOfANumberAsAWord_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("zero") << qint64(0) << u"0"_s;
+    QTest::newRow("one below zero") << qint64(-1) << u"minus 1"_s;
+    QTest::newRow("the least entry") << qint64(-32768) << u"minus 32768"_s;
+    QTest::newRow("the least of all")
+        << std::numeric_limits<qint64>::min() << u"minus 9223372036854775808"_s;
+    QTest::newRow("the most of all")
+        << std::numeric_limits<qint64>::max() << u"9223372036854775807"_s;
+}
+
+// A number said to a listener names its sign as a word, which a screen reader speaks as it is,
+// where a minus sign would be spoken in the reader's own words; the least value too, whose size
+// a qint64 cannot hold.
+void GameTest::aListenerHearsTheSignOfANumberAsAWord()
+{
+    QFETCH(qint64, value);
+    QTEST(NumberCaptions(QLocale::c()).wholeNumberSaid(value), "said");
 }
 
 QTEST_GUILESS_MAIN(GameTest)

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QGlyphRun>
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -47,6 +48,62 @@ bool signsDrawnInFront(const QString &text, const QFont &font)
     return found;
 }
 
+// A game in a language on the fake window, started, with a screen reader listening.
+struct ListenedGame
+{
+    RecordingView view;
+    ScriptedRandom random;
+    Game game;
+
+    explicit ListenedGame(const QString &language) : game(view, random, QLocale(language))
+    {
+        view.heard = true;
+        game.start();
+    }
+};
+
+// Whether the word that says a number's sign is drawn where a reader of a language written right
+// to left meets it first: at the right of the number's digits.
+bool signWordReadFirst(const QString &text, const QString &spoken, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    static const QRegularExpression letter(u"\\p{L}"_s), digit(u"\\d"_s);
+    // Where a character's glyph is drawn: at a boundary between runs a cursor's place is not.
+    const auto drawnAt = [&layout](qsizetype character) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(character), 1);
+        return runs.isEmpty() ? qreal(-1) : runs.front().boundingRect().center().x();
+    };
+    const qsizetype at = text.indexOf(spoken);
+    return at >= 0 && drawnAt(text.indexOf(letter, at)) > drawnAt(text.indexOf(digit, at));
+}
+
+// A text's words alone, as they are compared across the places it is met: without numbers,
+// punctuation, signs or marks of direction, in lower case, blanks as one space.
+QString wordsOf(QString text)
+{
+    static const QRegularExpression other(u"[\\p{N}\\p{P}\\p{S}\\p{Cf}]"_s);
+    return text.remove(other).toLower().simplified();
+}
+
+using Languages = QList<std::pair<const char *, QString>>;
+
+const Languages RightToLeft = {{"Arabic", u"ar"_s}, {"Hebrew", u"he"_s}, {"Persian", u"fa"_s}};
+
+// A row of test data for each language, named, in a column "language".
+void addARowForEach(const Languages &languages)
+{
+    QTest::addColumn<QString>("language");
+    for (const auto &[name, language] : languages)
+        QTest::newRow(name) << language;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject
@@ -65,6 +122,10 @@ private slots:
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
+    void numbersBelowZeroAreSaidInTheLanguagesOwnWords_data();
+    void numbersBelowZeroAreSaidInTheLanguagesOwnWords();
+    void eachCounterIsNamedAlikeShownNamedAndSaid_data();
+    void eachCounterIsNamedAlikeShownNamedAndSaid();
     void everyButtonDrawsItsWordsWhole_data();
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
@@ -73,6 +134,12 @@ private slots:
     void noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak();
     void everyLanguageNamesEachDisplayFieldOnce_data();
     void everyLanguageNamesEachDisplayFieldOnce();
+    void everyLanguageTellsAListenerAboutF2AsTheGameStarts_data();
+    void everyLanguageTellsAListenerAboutF2AsTheGameStarts();
+    void everyWarningIsTitledAsItsPrompt_data();
+    void everyWarningIsTitledAsItsPrompt();
+    void everyLanguageAsksForTheRangeFromItsLowEnd_data();
+    void everyLanguageAsksForTheRangeFromItsLowEnd();
 };
 
 void TranslationsTest::initTestCase()
@@ -114,10 +181,7 @@ void TranslationsTest::germanPlayerGetsGermanButtonsAndDecimalCommas()
 
 void TranslationsTest::rightToLeftLanguagesMirrorTheWindow_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Arabic") << u"ar"_s;
-    QTest::newRow("Hebrew") << u"he"_s;
-    QTest::newRow("Persian") << u"fa"_s;
+    addARowForEach(RightToLeft);
 }
 
 // Read from the right, the window is mirrored: each control's left edge becomes the window's width
@@ -173,10 +237,9 @@ void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("typed");
-    for (const char *language : {"ar", "he", "fa"})
+    for (const auto &[name, language] : RightToLeft)
         for (const char *typed : {"-40000", "abc", "40000"})
-            QTest::addRow("%s, %s", language, typed)
-                << QString::fromLatin1(language) << QString::fromLatin1(typed);
+            QTest::addRow("%s, %s", name, typed) << language << QString::fromLatin1(typed);
 }
 
 // In a language read from the right, every paragraph of a warning is laid out from the right,
@@ -213,7 +276,8 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage_data()
 
 // What the game tells a screen reader is said as words only, in every language: at a screen
 // reader's default settings a colon, a semicolon, a dash, quotes, brackets or a sign such as % or
-// $ are spoken as words ("Money left colon"). A minus sign before a number is read as "minus".
+// $ are spoken as words ("Money left colon"), and a minus sign in words of the screen reader's own,
+// so a number's sign is said in the language's words.
 void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
 {
     QFETCH(QString, language);
@@ -236,12 +300,75 @@ void TranslationsTest::everyAnnouncementIsWordsOnlyInEveryLanguage()
     // Spoken aloud at the default level of screen readers, in every script.
     static const QRegularExpression spoken(
         u"[:;\"()\\[\\]{}<>|\\\\_`~#$%&*+/=@^\u2010-\u2015\u2018\u201A\u201C-\u201E\u00AB\u00BB"
-        u"\u2026\uFF1A\uFF1B\u061B]|-(?!\\d)"_s);
+        u"\u2026\uFF1A\uFF1B\u061B-]"_s);
     QCOMPARE(view.announcements.size(), 9);
     for (const QString &said : std::as_const(view.announcements)) {
         const QRegularExpressionMatch found = spoken.match(said);
         QVERIFY2(!found.hasMatch(),
                  qPrintable(u"“%1” is said in “%2”"_s.arg(found.captured(), said)));
+    }
+}
+
+void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords_data()
+{
+    addARowForEachLanguage();
+}
+
+// A number below zero is said with the language's own word for its sign, never with a minus sign,
+// which a screen reader speaks in a language of its own (English in Arabic, Persian and Japanese,
+// "subtract" in Polish): the entries, the miss that leaves the money below zero and F2. In a
+// language written right to left the word still reads before the digits.
+void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ListenedGame t(language);
+    QVERIFY(!t.game.enterNumber(u"-7"));
+    QVERIFY(!t.game.enterAmount(u"-20"));
+    t.random.draws = {12};
+    t.game.spin();
+    t.game.tellWhereTheGameStands();
+
+    const QString minus = QCoreApplication::translate("NumberCaptions", "minus %1", "said");
+    static const QRegularExpression letter(u"\\p{L}"_s);
+    QVERIFY2(minus.contains(letter), qPrintable(minus));
+    const QList<QList<int>> numbers = {{7}, {20}, {21}, {7, 20, 21}};
+    QCOMPARE(t.view.announcements.size(), numbers.size());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const QString &said = t.view.announcements[i];
+        QVERIFY2(!said.contains(u'-') && !said.contains(QChar(0x2212)), qPrintable(said));
+        for (int number : numbers[i]) {
+            const QString spoken = minus.arg(number);
+            QVERIFY2(said.contains(spoken), qPrintable(said));
+            if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+                QVERIFY2(signWordReadFirst(said, spoken, QApplication::font()), qPrintable(said));
+        }
+    }
+}
+
+void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid_data()
+{
+    addARowForEachLanguage();
+}
+
+// A counter names what it counts in the same words wherever it is met: in its box ("Wins: 3"), as
+// the field a screen reader names ("Wins") and in what is said ("Wins, 3."), so that a listener
+// hears the word a sighted player reads.
+void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    const ListenedGame t(language);
+    for (const auto &[field, said] :
+         {std::pair{Field::lblWins, "Wins, %1."}, std::pair{Field::lblSpins, "Spins, %1."}}) {
+        const Layout::Control &row =
+            *std::ranges::find_if(Layout::Controls, [field](const Layout::Control &c) {
+                return c.role == Layout::Role(field);
+            });
+        const QStringList words = {wordsOf(t.view.caption(field)), wordsOf(Layout::meaning(row)),
+                                   wordsOf(QCoreApplication::translate("Game", said))};
+        QVERIFY2(!words.front().isEmpty() && words.count(words.front()) == words.size(),
+                 qPrintable(words.join(u" / ")));
     }
 }
 
@@ -315,9 +442,7 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
 
 void TranslationsTest::noCaptionWrapsByItselfWhereAnyTwoLettersMayBreak_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Japanese") << u"ja"_s;
-    QTest::newRow("Chinese") << u"zh_CN"_s;
+    addARowForEach({{"Japanese", u"ja"_s}, {"Chinese", u"zh_CN"_s}});
 }
 
 // In Japanese and Chinese a line may break between any two letters, and so inside a word: every
@@ -414,6 +539,73 @@ void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
         if (QApplication::activeModalWidget())
             answerPrompt(std::nullopt);
     }
+}
+
+void TranslationsTest::everyLanguageTellsAListenerAboutF2AsTheGameStarts_data()
+{
+    addARowForEachLanguage();
+}
+
+// The window's description, which a screen reader reads as the game starts, tells a listener of
+// F2 in the listener's language, not in English.
+void TranslationsTest::everyLanguageTellsAListenerAboutF2AsTheGameStarts()
+{
+    QFETCH(QString, language);
+    const auto description = [](GameWindow &&w) {
+        return QAccessible::queryAccessibleInterface(&w.form)->text(QAccessible::Description);
+    };
+    const QString english = description(GameWindow());
+    const InLanguage speaking(language);
+    const QString told = description(GameWindow(QLocale(language)));
+    QVERIFY2(english.contains(u"F2"_s), qPrintable(english));
+    QVERIFY2(told.contains(u"F2"_s) && told != english, qPrintable(told));
+}
+
+void TranslationsTest::everyWarningIsTitledAsItsPrompt_data()
+{
+    addARowForEachLanguage();
+}
+
+// A refused entry's warning carries the title of the prompt it answers, in every language, so
+// that a listener knows which entry it is about.
+void TranslationsTest::everyWarningIsTitledAsItsPrompt()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    for (const Button button : {Button::cmdEnterNumber, Button::cmdAmount}) {
+        QStringList titles;
+        w.click(button);
+        refuseEntry([&titles](QWidget *dialog) { titles << dialog->windowTitle(); });
+        QVERIFY(w.hasTheKeyboardBack());
+        QCOMPARE(titles.size(), 2);
+        QVERIFY(!titles.front().isEmpty());
+        QCOMPARE(titles.back(), titles.front());
+    }
+}
+
+void TranslationsTest::everyLanguageAsksForTheRangeFromItsLowEnd_data()
+{
+    addARowForEachLanguage();
+}
+
+// Every language's warning asks for a number from the low end of the range to its high end, in
+// the order the warning is read: -32768 first, in logical order, which is also the reading order
+// of a language written from the right.
+void TranslationsTest::everyLanguageAsksForTheRangeFromItsLowEnd()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    QString warning;
+    w.click(Button::cmdAmount);
+    refuseEntry([&warning](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            warning = box->text();
+    });
+    const qsizetype low = warning.indexOf(u"-32768"_s);
+    const qsizetype high = warning.indexOf(u"32767"_s);
+    QVERIFY2(low >= 0 && high > low, qPrintable(warning));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -61,7 +61,9 @@ private slots:
     void screenReadersHearWhatEachFieldShows_data();
     void screenReadersHearWhatEachFieldShows();
     void everyAnnouncementIsHeardAsItAppears();
+    void aScreenReaderBehindStillHearsEachAnnouncementsOwnWords();
     void f2TellsAListenerWhereTheGameStands();
+    void f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow();
     void endClosesTheWindow();
     void everyCaptionShowsWholeInsideTheWindow_data();
     void everyCaptionShowsWholeInsideTheWindow();
@@ -537,9 +539,29 @@ void WindowTest::everyAnnouncementIsHeardAsItAppears()
     for (int i = 0; i < 3; ++i)
         w.click(Button::cmdSpin);
     QCOMPARE(listener.heard(),
-             QStringList({u"12, no match. Money left, -1. You are out of money! "
+             QStringList({u"12, no match. Money left, minus 1. You are out of money! "
                           u"Game Over! Press Reset to begin a new game."_s,
-                          u"13, no match. Money left, -2."_s, u"13, no match. Money left, -3."_s}));
+                          u"13, no match. Money left, minus 2."_s,
+                          u"13, no match. Money left, minus 3."_s}));
+}
+
+// A screen reader reads a notification's words when it gets to it, which on a busy machine is
+// after the next spins: each spin of a quick run is still read with its own result.
+void WindowTest::aScreenReaderBehindStillHearsEachAnnouncementsOwnWords()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("no screen reader's bus offscreen: the test runs on X11 with accessibility on");
+    QTRY_VERIFY(QAccessible::isActive());
+    const ListeningScreenReader listener;
+    ShownWindow w;
+    w.random.draws = {100, 101, 102, 103};
+    for (int i = 0; i < 4; ++i)
+        w.click(Layout::Button::cmdSpin);
+    QStringList readLate;
+    for (const QPointer<QObject> &notification : std::as_const(listener.appeared()))
+        readLate << QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name);
+    QCOMPARE(listener.heard().size(), 4);
+    QCOMPARE(readLate, listener.heard());
 }
 
 // F2 tells a listener where the game stands, whichever control has the focus, without moving it
@@ -580,6 +602,55 @@ void WindowTest::f2TellsAListenerWhereTheGameStands()
     QTest::keyClick(openDialog<QInputDialog>()->findChild<QLineEdit *>(), Qt::Key_F2);
     answerPrompt(std::nullopt);
     QCOMPARE(listener.heard().size(), 2);
+}
+
+// A cancelled or refused entry stores nothing: F2 then tells the number and the amount last
+// stored, as their boxes show them, and that none was entered only where none was.
+void WindowTest::f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("no screen reader's bus offscreen: the test runs on X11 with accessibility on");
+    QTRY_VERIFY(QAccessible::isActive());
+    const ListeningScreenReader listener;
+    ShownWindow w;
+    const auto cancelAndRefuse = [&w] {
+        w.click(Button::cmdAmount);
+        answerPrompt(std::nullopt);
+        QVERIFY(w.hasTheKeyboardBack());
+        w.click(Button::cmdEnterNumber);
+        answerPrompt(u"40000"_s);
+        acknowledgeWarning();
+        QVERIFY(w.hasTheKeyboardBack());
+        w.click(Button::cmdAmount);
+        answerPrompt(u"abc"_s);
+        acknowledgeWarning();
+        QVERIFY(w.hasTheKeyboardBack());
+        ListeningScreenReader::heard().clear();
+        QTest::keyClick(&w.form, Qt::Key_F2);
+        QCOMPARE(ListeningScreenReader::heard().size(), 1);
+    };
+    cancelAndRefuse();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(listener.heard().front().startsWith(
+                 u"No number entered, so you play 0. No amount entered."_s),
+             qPrintable(listener.heard().front()));
+
+    w.click(Button::cmdEnterNumber);
+    answerPrompt(u"42"_s);
+    QVERIFY(w.hasTheKeyboardBack());
+    w.click(Button::cmdAmount);
+    answerPrompt(u"500"_s);
+    QVERIFY(w.hasTheKeyboardBack());
+    cancelAndRefuse();
+    if (QTest::currentTestFailed())
+        return;
+    const QString told = listener.heard().front();
+    QVERIFY2(told.startsWith(u"Your number, %1. Amount entered, %2."_s.arg(
+                 w.caption(Field::lblNumberEntered), w.caption(Field::lblAmountEntered))),
+             qPrintable(told));
+    QCOMPARE(w.caption(Field::lblNumberEntered), u"42"_s);
+    QCOMPARE(w.caption(Field::lblAmountEntered), u"500"_s);
 }
 
 // End closes the only window, which ends the program's event loop.

@@ -110,7 +110,7 @@
     <message>
         <source>Wins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
-        <translation>مرات الفوز، ⁦%1⁩.</translation>
+        <translation>الفوز، ⁦%1⁩.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Wins</source>
-        <translation>مرات الفوز</translation>
+        <translation>الفوز</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -203,6 +203,12 @@
     <message>
         <source>Spins: %1</source>
         <translation>الدورات: %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>سالب %1</translation>
     </message>
 </context>
 <context>

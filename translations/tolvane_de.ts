@@ -75,7 +75,7 @@
     <message>
         <source>No number entered, so you play %1.</source>
         <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
-        <translation>Keine Zahl eingegeben, also spielst du mit %1.</translation>
+        <translation>Keine Zahl eingegeben, also spielst du mit der Zahl %1.</translation>
     </message>
     <message>
         <source>No amount entered.</source>
@@ -203,6 +203,12 @@
     <message>
         <source>Spins: %1</source>
         <translation>Runden: %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>minus %1</translation>
     </message>
 </context>
 <context>

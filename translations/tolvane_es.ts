@@ -204,6 +204,12 @@
         <source>Spins: %1</source>
         <translation>Tiradas: %1</translation>
     </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>menos %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -85,7 +85,7 @@
     <message>
         <source>Spins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
-        <translation>چرخش‌ها، ⁦%1⁩.</translation>
+        <translation>چرخش، ⁦%1⁩.</translation>
     </message>
     <message>
         <source>%1 percent of spins won.</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Spins</source>
-        <translation>چرخش‌ها</translation>
+        <translation>چرخش</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -198,11 +198,17 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>برد: %1</translation>
+        <translation>بردها: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
         <translation>چرخش: %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>منفی %1</translation>
     </message>
 </context>
 <context>

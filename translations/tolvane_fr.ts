@@ -198,11 +198,17 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>Gagnés&#xa0;: %1</translation>
+        <translation>Tours gagnés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation>Tours&#xa0;: %1</translation>
+        <translation>Tours joués&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>moins %1</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Please enter a whole number from %1 to %2.</source>
-        <translation>נא להזין מספר שלם מ־⁦%1⁩ עד ⁦%2⁩.</translation>
+        <translation>נא להזין מספר שלם בין ⁦%1⁩ ל־⁦%2⁩.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
@@ -203,6 +203,12 @@
     <message>
         <source>Spins: %1</source>
         <translation>סיבובים: %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>מינוס %1</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@
     <message>
         <source>No number entered, so you play %1.</source>
         <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
-        <translation>Nessun numero inserito, quindi giochi con il %1.</translation>
+        <translation>Nessun numero inserito, quindi giochi con il numero %1.</translation>
     </message>
     <message>
         <source>No amount entered.</source>
@@ -90,7 +90,7 @@
     <message>
         <source>%1 percent of spins won.</source>
         <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
-        <translation>Hai vinto il %1 per cento dei giri.</translation>
+        <translation>Percentuale di vincite, %1 per cento.</translation>
     </message>
     <message>
         <source>Your number, %1.</source>
@@ -203,6 +203,12 @@
     <message>
         <source>Spins: %1</source>
         <translation>Giri: %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>meno %1</translation>
     </message>
 </context>
 <context>

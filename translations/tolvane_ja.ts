@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
-        <translation>リセット。カウンターと入力欄をクリアしました。あなたの数字と所持金はそのままです。</translation>
+        <translation>リセット。カウンターと表示欄をクリアしました。あなたの数字と所持金はそのままです。</translation>
     </message>
     <message>
         <source>No number entered, so you play %1.</source>
@@ -87,12 +87,12 @@
     <message>
         <source>Spins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
-        <translation>スピン数、%1。</translation>
+        <translation>回数、%1。</translation>
     </message>
     <message>
         <source>%1 percent of spins won.</source>
         <extracomment>Said to a screen reader; %1 is the share of spins won, with one decimal</extracomment>
-        <translation>スピンの %1 パーセントで勝ちました。</translation>
+        <translation>勝率、%1 パーセント。</translation>
     </message>
     <message>
         <source>Your number, %1.</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Spins</source>
-        <translation>スピン数</translation>
+        <translation>回数</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -204,11 +204,17 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>勝ち：%1</translation>
+        <translation>勝ち数：%1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
         <translation>回数：%1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>マイナス%1</translation>
     </message>
 </context>
 <context>

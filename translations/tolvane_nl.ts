@@ -198,11 +198,17 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>Raak: %1</translation>
+        <translation>Keer raak: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
         <translation>Beurten: %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>min %1</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Reset. The counters and boxes are cleared. Your number and money are kept.</source>
-        <translation>已重置。计数器和输入框已清空。你的号码和钱保持不变。</translation>
+        <translation>已重置。计数器和显示框已清空。你的号码和钱保持不变。</translation>
     </message>
     <message>
         <source>No number entered, so you play %1.</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Spins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
-        <translation>旋转次数，%1。</translation>
+        <translation>旋转，%1。</translation>
     </message>
     <message>
         <source>%1 percent of spins won.</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Wins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
-        <translation>中奖次数，%1。</translation>
+        <translation>中奖，%1。</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>Wins</source>
-        <translation>中奖次数</translation>
+        <translation>中奖</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation>旋转次数</translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -204,6 +204,12 @@
     <message>
         <source>Spins: %1</source>
         <translation>旋转：%1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <comment>said</comment>
+        <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
+        <translation>负%1</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,8 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     }
 
     // Last, so that the layout's controls come first to a screen reader.
-    m_announcer = new Announcer(this);
+    for (Announcer *&announcer : m_announcers)
+        announcer = new Announcer(this);
 
     using Layout::Button;
     connect(button(Button::cmdEnterNumber), &QPushButton::clicked, this, [this] {
@@ -113,5 +114,6 @@ bool Form1::isHeard() const
 
 void Form1::announce(const QString &text)
 {
-    m_announcer->announce(text);
+    m_lastAnnouncer = (m_lastAnnouncer + 1) % m_announcers.size();
+    m_announcers[m_lastAnnouncer]->announce(text);
 }

@@ -3,13 +3,16 @@
 #include "ClockRandom.h"
 #include "Form1.h"
 #include "Identity.h"
+#include "Shortened.h"
 #include "Translations.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -56,16 +59,49 @@ int qtOptionLength(int i, int argc, char *argv[])
     return 0;
 }
 
+// The arguments as Qt reads them: an option of Qt's written with "=" split in two, "-name" and
+// its value, as Qt takes some (-platform, -display) only that way.
+class QtArguments
+{
+public:
+    QtArguments(int argc, char *argv[]) : m_arguments{argv[0]}
+    {
+        for (int i = 1; i < argc;) {
+            const int length = std::max(qtOptionLength(i, argc, argv), 1);
+            const std::string_view argument = argv[i];
+            const std::size_t equals = argument.find('=');
+            if (length == 1 && equals != std::string_view::npos) {
+                std::string_view option = argument.substr(0, equals);
+                if (option.starts_with("--"))
+                    option.remove_prefix(1);
+                m_arguments.emplace_back(option);
+                m_arguments.emplace_back(argument.substr(equals + 1));
+            } else
+                m_arguments.insert(m_arguments.end(), argv + i, argv + i + length);
+            i += length;
+        }
+        for (std::string &argument : m_arguments)
+            m_pointers.push_back(argument.data());
+        m_pointers.push_back(nullptr);
+        count = int(m_arguments.size());
+    }
+    char **values() { return m_pointers.data(); }
+
+    int count;
+
+private:
+    std::vector<std::string> m_arguments;
+    std::vector<char *> m_pointers;
+};
+
 // An argument as a terminal may safely show it: a control character, which could clear or retitle
-// the terminal, or a mark that turns text around, written as an escape; a long one cut short.
+// the terminal, or a mark that turns text around, written as an escape; a long one cut short in
+// whole characters.
 QString printable(const QString &argument)
 {
     constexpr qsizetype Longest = 40;
     QString shown;
-    for (qsizetype i = 0; i < argument.size() && i < Longest; ++i) {
-        const QChar c = argument[i];
-        if (c.isHighSurrogate() && i + 1 == Longest)
-            break;
+    for (const QChar c : shortened(argument, Longest)) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
             const QString code = QString::number(c.unicode(), 16).toUpper();
             shown += c.unicode() < 0x100 ? u"\\x"_s + code.rightJustified(2, u'0')
@@ -73,7 +109,7 @@ QString printable(const QString &argument)
         } else
             shown += c;
     }
-    return argument.size() > Longest ? shown + u'…' : shown;
+    return shown;
 }
 
 // Writes a text of the terminal's, in the player's language, which needs no display.
@@ -131,7 +167,8 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> answered = answerTerminal(argc, argv))
         return *answered;
-    QApplication app(argc, argv);
+    QtArguments arguments(argc, argv);
+    QApplication app(arguments.count, arguments.values());
     setUpApplication(app, QLocale::system());
 
     ClockRandom random;
