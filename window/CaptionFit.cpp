@@ -190,9 +190,17 @@ void shrinkToFit(QWidget *control, const QString &text)
             ++step;
         return step;
     };
-    const auto measuredAt = [&](int step) {
+    // Every font measured stays loaded in Qt's cache for the captions after.
+    static QList<QFont> loaded;
+    const auto fontAt = [&start, &size](int step) {
         QFont font = start;
         font.setPointSizeF(size(step));
+        return font;
+    };
+    const auto measuredAt = [&](int step) {
+        const QFont font = fontAt(step);
+        if (!loaded.contains(font))
+            loaded.append(font);
         return Measured(control, font, text);
     };
 
@@ -215,7 +223,17 @@ void shrinkToFit(QWidget *control, const QString &text)
                 low = middle + 1;
         }
         int step = largestAlike(std::min(low, floor), tooLarge);
-        at = measuredAt(step);
+        // A caption may lose half a point: a size half a point below, loaded already for another
+        // caption (a button beside it, say), is taken where it fits, and no new font is loaded.
+        if (step < floor && step + 1 <= tooLarge + 2 && loaded.contains(fontAt(step + 1))) {
+            at = measuredAt(step + 1);
+            if (at.fitsIn())
+                ++step;
+            else
+                at = measuredAt(step);
+        } else {
+            at = measuredAt(step);
+        }
         while (step < floor && !at.fitsIn()) {
             tooLarge = nextSmaller(step) - 1;
             step = tooLarge + 1;
