@@ -1,16 +1,28 @@
 // The benchmarks' baseline: the game's window with nothing behind it.
 #include "BareWindow.h"
 
+#include "Identity.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 BareWindow::BareWindow(const QLocale &locale, QWidget *parent) : QWidget(parent), m_captions(locale)
 {
-    Layout::dressWindow(this);
+    // Plain Qt throughout: of the game, only the table's places, faces, colours and captions.
+    setWindowTitle(QString::fromLatin1(Identity::Name));
+    setFixedSize(Layout::ClientSize);
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setPalette(Layout::palette(Layout::Colours::RedOnBlack));
+    setAutoFillBackground(true);
+
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     for (const Layout::Control &control : Layout::Controls) {
         QWidget *widget = nullptr;
+        const QString caption = Layout::caption(control);
         if (const auto *role = std::get_if<Layout::Button>(&control.role)) {
-            auto *button = new QPushButton(this);
+            auto *button = new QPushButton(caption, this);
             if (*role == Layout::Button::cmdSpin)
                 connect(button, &QPushButton::clicked, this, &BareWindow::spin);
             else if (*role == Layout::Button::cmdEnd)
@@ -22,9 +34,26 @@ BareWindow::BareWindow(const QLocale &locale, QWidget *parent) : QWidget(parent)
             auto *label = new QLabel(this);
             if (const auto *role = std::get_if<Field>(&control.role))
                 m_fields[std::size_t(*role)] = label;
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(mirrored ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop
+                                         : Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            label->setAutoFillBackground(true);
+            if (control.border)
+                label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setText(caption);
             widget = label;
         }
-        Layout::dressControl(widget, control);
+        widget->setObjectName(Layout::name(control));
+        QRect place = Layout::pixels(control.twips);
+        if (mirrored)
+            place.moveLeft(Layout::ClientSize.width() - (place.x() + place.width()));
+        widget->setGeometry(place);
+        widget->setPalette(Layout::palette(control.colours));
+        if (control.face != Layout::Face::Default)
+            widget->setFont(Layout::font(control.face, font()));
+        if (!control.shownAtStart)
+            widget->hide();
         if (control.role == Layout::Role(Layout::Button{}))
             widget->setFocus(); // the first in the tab order
     }

@@ -10,9 +10,10 @@
 class QLabel;
 
 // The game's window as plain Qt widgets, with no game behind it: the same nineteen controls,
-// captions, faces, colours and places, from the game's layout, and the captions in the game's
-// forms, in the player's language and locale. Its Spin button only writes what a losing spin
-// shows, so that it costs what Qt alone costs to show a spin.
+// captions, faces, colours and places, read from the game's table of them (Layout::Controls) and
+// dressed by plain Qt calls, none of the window library's, and the captions in the game's forms,
+// in the player's language and locale. No caption is fitted. Its Spin button only writes what a
+// losing spin shows, so that it costs what Qt alone costs to show a spin.
 class BareWindow final : public QWidget
 {
     Q_OBJECT

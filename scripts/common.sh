@@ -35,9 +35,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-to
 # screen readers use; a whole game is played by ear under a real screen reader, whose speech
 # server writes what it would say to a file through its generic voice, with ALSA's null device
 # as the sound card it insists on opening; the captions in Japanese and Chinese are set in the
-# faces a desktop in those languages has; the installed launcher is started through GIO's
-# launcher (gio launch), as a desktop's menu starts it, and the Debian package is made by CPack,
-# which reads the libraries the game needs through dpkg-shlibdeps and tells its programs by file.
+# faces a desktop in those languages has (VL Gothic and IPA Gothic for Japanese, Noto Sans CJK for
+# Chinese), and the DejaVu-only tests link fonts-dejavu-core's faces, among the build's packages;
+# the installed launcher is started through GIO's launcher (gio launch), as a desktop's menu
+# starts it, and the Debian package is made by CPack, which reads the libraries the game needs
+# through dpkg-shlibdeps and tells its programs by file.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher speech-dispatcher-audio-plugins fonts-vlgothic fonts-ipafont-gothic

@@ -19,6 +19,7 @@ struct Look
     QColor background;
     QColor foreground;
     bool shown;
+    QString labelDress; // how a label sets its text: format, alignment, wrapping and frame
 };
 
 // The Qt class a child is, or derives from: the game's own widgets are Qt's with behaviour added.
@@ -39,6 +40,20 @@ QString textOf(const QWidget *child)
     return {};
 }
 
+// The bare window dresses its labels by plain Qt calls of its own, which must match the game's.
+QString labelDressOf(const QWidget *child)
+{
+    auto *label = qobject_cast<const QLabel *>(child);
+    if (!label)
+        return {};
+    return u"format %1, alignment %2, wrapped %3, background %4, frame %5"_s
+        .arg(int(label->textFormat()))
+        .arg(int(label->alignment()))
+        .arg(label->wordWrap())
+        .arg(label->autoFillBackground())
+        .arg(label->frameStyle());
+}
+
 QMap<QString, Look> looks(const QWidget &window)
 {
     QMap<QString, Look> children;
@@ -46,8 +61,8 @@ QMap<QString, Look> looks(const QWidget &window)
         children.insert(child->objectName(),
                         {qtClassOf(child), child->geometry(), textOf(child), child->font(),
                          child->palette().color(QPalette::Window),
-                         child->palette().color(QPalette::WindowText),
-                         child->isVisibleTo(&window)});
+                         child->palette().color(QPalette::WindowText), child->isVisibleTo(&window),
+                         labelDressOf(child)});
     }
     return children;
 }
@@ -72,7 +87,8 @@ void BareWindowTest::initTestCase()
 }
 
 // The benchmarks' baseline is only fair while it shows what the game shows: the same children by
-// name, kind, place, text, font, colours and visibility, in a window of the same size and font.
+// name, kind, place, text, font, colours, visibility and labels' dress, in a window of the same
+// size and font.
 void BareWindowTest::bareWindowLooksLikeTheGame()
 {
     ScriptedRandom random;
@@ -96,6 +112,8 @@ void BareWindowTest::bareWindowLooksLikeTheGame()
         QVERIFY2(have.className == want.className, where);
         QVERIFY2(have.background == want.background, where);
         QVERIFY2(have.foreground == want.foreground, where);
+        QVERIFY2(have.labelDress == want.labelDress,
+                 where + ": " + have.labelDress.toLatin1() + " vs " + want.labelDress.toLatin1());
     }
 }
 
@@ -123,6 +141,7 @@ void BareWindowTest::bareWindowShowsTheGamesCaptionsInEveryLanguage()
         QVERIFY2(have.text == want.text,
                  where + ": " + have.text.toUtf8() + " vs " + want.text.toUtf8());
         QVERIFY2(have.geometry == want.geometry, where);
+        QVERIFY2(have.labelDress == want.labelDress, where);
     }
 }
 

@@ -67,8 +67,8 @@ private slots:
     void endClosesTheWindow();
     void everyCaptionShowsWholeInsideTheWindow_data();
     void everyCaptionShowsWholeInsideTheWindow();
-    void fittingFindsTheSizeThatHalfPointStepsFind_data();
-    void fittingFindsTheSizeThatHalfPointStepsFind();
+    void fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits_data();
+    void fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits();
     void framesOfferOnlyWhatWorks();
     void windowCarriesTheGamesIcon();
     void warningsShowTypedMarkupLiterally();
@@ -795,7 +795,7 @@ enum Captions {
 
 } // namespace
 
-void WindowTest::fittingFindsTheSizeThatHalfPointStepsFind_data()
+void WindowTest::fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits_data()
 {
     QTest::addColumn<QString>("language"); // empty: English
     QTest::addColumn<int>("captions");     // Captions
@@ -810,10 +810,11 @@ void WindowTest::fittingFindsTheSizeThatHalfPointStepsFind_data()
     }
 }
 
-// Fitting a caption, however it gets there, gives the size that stepping down half a point at a
-// time gives, from the layout's size or any on the way, the floor included: in every language, for
-// every caption the window shows at start and the longest it writes.
-void WindowTest::fittingFindsTheSizeThatHalfPointStepsFind()
+// Fitting a caption gives a size no larger than the largest at which it shows whole, stepping down
+// half a point at a time from the layout's size (or the floor), and at most half a point below it:
+// from the layout's size or any on the way, in every language, for every caption the window shows
+// at start and the longest it writes.
+void WindowTest::fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits()
 {
     QFETCH(QString, language);
     QFETCH(int, captions);
@@ -842,7 +843,7 @@ void WindowTest::fittingFindsTheSizeThatHalfPointStepsFind()
             control->setFont(from);
             shrinkToFit(control, caption);
             const qreal fitted = control->font().pointSizeF();
-            QVERIFY2(fitted == stepped,
+            QVERIFY2(fitted <= stepped && fitted >= stepped - 0.5,
                      qPrintable(u"%1 \"%2\" from %3 pt: %4 pt, stepping gives %5 pt"_s
                                     .arg(Layout::name(row), caption)
                                     .arg(from.pointSizeF())

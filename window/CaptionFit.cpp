@@ -5,12 +5,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,8 +35,8 @@ QRect grown(const QRect &box, qreal scale)
 // from, a script's fallback included, so only what reaches past that is cut off.
 struct Overhang
 {
-    int above;
-    int below;
+    int above = 0;
+    int below = 0;
 };
 Overhang overhang(const QWidget *control, const QFont &font, const QString &text)
 {
@@ -44,7 +44,7 @@ Overhang overhang(const QWidget *control, const QFont &font, const QString &text
     const QRectF ink = metrics.tightBoundingRect(text);
     // Most text stays within its own font's line, and then no line need be laid out.
     if (-ink.top() <= metrics.ascent() && ink.bottom() <= metrics.descent())
-        return {0, 0};
+        return {};
     QTextLayout layout(text, font, control);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -54,112 +54,208 @@ Overhang overhang(const QWidget *control, const QFont &font, const QString &text
             std::max(0, qCeil(ink.bottom() - line.descent()))};
 }
 
-// Whether text in font shows whole where the control draws it (a label's lines wrapped at words
-// inside its contents, a button's caption inside the part its style keeps for it), with that
-// place grown by scale.
-bool showsWhole(const QWidget *control, const QFont &font, const QString &text, qreal scale = 1,
-                int inkBelow = 0)
+// Where the access key's letter stands among a caption's letters (its "&"s taken out), or -1.
+qsizetype accessKey(const QString &text)
 {
-    const QFontMetrics metrics(font, control);
-    if (auto *button = qobject_cast<const QPushButton *>(control)) {
+    qsizetype letter = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++letter) {
+        if (text[i] != u'&')
+            continue;
+        if (++i < text.size() && text[i] != u'&')
+            return letter;
+    }
+    return -1;
+}
+
+// A caption measured at one font, as its control draws it: a label's lines wrapped at words inside
+// its contents, with room for its letters' ink above and below them; a button's one line centred
+// in the part its style keeps for it, its ink clear of at least one edge. Each font is measured
+// once; whether the caption fits a box grown by some scale is then a matter of arithmetic and
+// layout at that font, which is how a size is predicted from a larger one.
+class Measured
+{
+public:
+    Measured(const QWidget *control, const QFont &font, const QString &text)
+        : m_control(control), m_font(font), m_text(text), m_metrics(font, control)
+    {
+        if (auto *label = qobject_cast<const QLabel *>(control)) {
+            m_room = overhang(control, font, text);
+            // A framed label keeps its text an "x" from its frame, half on either side, as
+            // QLabel does when no indent is set.
+            const int frame = label->frameWidth();
+            const int indent = frame > 0 ? m_metrics.horizontalAdvance(u'x') : 0;
+            m_box = label->rect()
+                        .adjusted(frame, frame, -frame, -frame)
+                        .adjusted(indent / 2, indent / 2 + m_room.above, indent / 2 - indent,
+                                  indent / 2 - indent - m_room.below);
+            return;
+        }
+        const auto *button = static_cast<const QPushButton *>(control);
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = text;
-        const QRect box = grown(
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button), scale);
-        const QRect advance =
-            metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, text);
-        // Some scripts' letters reach past their advance (Arabic's do): the ink must fit too.
+        m_box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // What a button paints beside its letters' ink, which in some scripts (Arabic's) reaches
+        // past their advance: the access key's underline, along its letter's advance.
         QString letters = text;
         letters.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
-        const QRect ink = metrics.tightBoundingRect(letters).translated(advance.x(), 0);
-        return box.contains(advance) && ink.left() >= box.left() && ink.right() <= box.right();
+        const QFontMetricsF exact(font, control);
+        const QRectF ink = exact.tightBoundingRect(letters);
+        m_ink = {ink.left(), ink.right()};
+        const qsizetype key = accessKey(text);
+        if (key >= 0 && button->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, button)) {
+            const qreal before = exact.horizontalAdvance(letters.left(key));
+            const qreal after = before + exact.horizontalAdvance(letters.mid(key, 1));
+            m_underline = Underline{before, after, letters.isRightToLeft()};
+        }
     }
-    // A framed label keeps its text an "x" from its frame, half on either side, as QLabel does
-    // when no indent is set.
-    const auto *label = static_cast<const QLabel *>(control);
-    const int indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') : 0;
-    const QRect box =
-        grown(label->contentsRect(), scale)
-            .adjusted(indent / 2, indent / 2, indent / 2 - indent, indent / 2 - indent - inkBelow);
-    return box.contains(
-        metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text));
-}
+
+    // Whether the caption shows whole in its box grown by scale.
+    bool fitsIn(qreal scale = 1) const
+    {
+        const QRect box = grown(m_box, scale);
+        if (qobject_cast<const QLabel *>(m_control))
+            return box.contains(m_metrics.boundingRect(
+                box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text));
+        const QRect advance =
+            m_metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, m_text);
+        // The ink in whole pixels as antialiasing paints it.
+        qreal left = advance.x() + m_ink.first;
+        qreal right = advance.x() + m_ink.second;
+        if (m_underline) {
+            const auto [before, after, fromRight] = *m_underline;
+            const qreal start = fromRight ? advance.right() + 1 - after : advance.x() + before;
+            left = std::min(left, start);
+            right = std::max(right, start + after - before);
+        }
+        const int first = qFloor(left);
+        const int last = qCeil(right) - 1;
+        return box.contains(advance) && first >= box.left() && last <= box.right() &&
+               last - first + 1 < box.width();
+    }
+
+    const QFont &font() const { return m_font; }
+    int roomAbove() const { return m_room.above; }
+
+private:
+    // Along the access key's letter: how far its advance starts and ends from the caption's.
+    struct Underline
+    {
+        qreal before;
+        qreal after;
+        bool fromRight;
+    };
+
+    const QWidget *m_control;
+    QFont m_font;
+    QString m_text;
+    QFontMetrics m_metrics;
+    QRect m_box;                          // the caption's own part of the control
+    Overhang m_room;                      // labels: what the letters need past the lines
+    std::pair<qreal, qreal> m_ink;        // buttons: left and right, from the advance's left
+    std::optional<Underline> m_underline; // buttons: where the style underlines access keys
+};
 
 } // namespace
 
 void makeRoomAbove(QLabel *label, const QString &text)
 {
-    QMargins margins = label->contentsMargins();
-    margins.setTop(overhang(label, label->font(), text).above);
-    label->setContentsMargins(margins);
+    label->setContentsMargins(0, overhang(label, label->font(), text).above, 0, 0);
 }
 
 void shrinkToFit(QWidget *control, const QString &text)
 {
-    // A label fits its lines first, then makes the room its letters need above them at the size
-    // it ends at, and where that room pushes its lines out, goes down further half a point at a
-    // time: the room is measured only at the few sizes that are painted.
-    auto *label = qobject_cast<QLabel *>(control);
-    if (label)
-        label->setContentsMargins(QMargins());
-    const auto keepRoom = qScopeGuard([label, &text] {
-        if (!label)
-            return;
-        const qreal smallest = SmallestPoints * Layout::DesignDpi / label->logicalDpiY();
-        for (;;) {
-            const Overhang letters = overhang(label, label->font(), text);
-            label->setContentsMargins(0, letters.above, 0, 0);
-            if (label->font().pointSizeF() - Step <= smallest ||
-                showsWhole(label, label->font(), text, 1, letters.below))
-                break;
-            QFont smaller = label->font();
-            smaller.setPointSizeF(smaller.pointSizeF() - Step);
-            label->setFont(smaller);
-        }
-    });
-
-    QFont font = control->font();
-    const qreal start = font.pointSizeF();
-    const auto size = [start](int steps) { return start - Step * steps; };
+    // The sizes, in half points down from the control's own, to the first at or below the floor,
+    // which stays whether it fits or not.
+    const QFont start = control->font();
+    const auto size = [&start](int step) { return start.pointSizeF() - Step * step; };
     const qreal smallest = SmallestPoints * Layout::DesignDpi / control->logicalDpiY();
-    int floor = 0; // steps down to the first size at or below the smallest, which stays
+    int floor = 0;
     while (size(floor) > smallest)
         ++floor;
-    if (floor == 0 || showsWhole(control, font, text))
-        return;
 
-    // Every size measured loads the font anew, and with it the fallback fonts of the text's
-    // script, so only the sizes that decide are measured. Text scales almost in proportion to its
-    // size: the start's text fits a box grown as much as the size shrank at about the step that
-    // fits. Smaller text rounds to fewer pixels and fits a step earlier about as often as not, so
-    // the step before it is measured first.
-    // The first step whose grown box holds the start's text, found by halving the steps.
-    int low = 1;
-    int high = floor + 1;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (showsWhole(control, font, text, start / size(middle)))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    int step = std::max(1, std::min(low, floor) - 1);
-    const auto fitsAt = [&](int at) {
-        QFont sized = font;
-        sized.setPointSizeF(size(at));
-        return showsWhole(control, sized, text);
+    // Qt sets a font in whole pixels, so that the sizes of one pixel size measure alike: only the
+    // largest of each is measured, and one measure answers for all of them.
+    const auto pixels = [&size, dpi = control->logicalDpiY()](int step) {
+        return qRound(size(step) * dpi / 72.0);
     };
-    // Then a step at a time towards the edge, to the largest step that fits, or the floor, as
-    // stepping down from the start would find; the floor stays whether it fits or not.
-    if (step == floor || fitsAt(step)) {
-        while (step > 1 && fitsAt(step - 1))
+    const auto largestAlike = [&pixels](int step, int above) {
+        while (step - 1 > above && pixels(step - 1) == pixels(step))
             --step;
-    } else {
-        do
+        return step;
+    };
+    const auto nextSmaller = [&pixels, floor](int step) {
+        const int size = pixels(step);
+        while (step < floor && pixels(step) == size)
             ++step;
-        while (step < floor && !fitsAt(step));
+        return step;
+    };
+    // Every font measured stays loaded in Qt's cache for the captions after.
+    static QList<QFont> loaded;
+    const auto fontAt = [&start, &size](int step) {
+        QFont font = start;
+        font.setPointSizeF(size(step));
+        return font;
+    };
+    const auto measuredAt = [&](int step) {
+        const QFont font = fontAt(step);
+        if (!loaded.contains(font))
+            loaded.append(font);
+        return Measured(control, font, text);
+    };
+
+    // Most captions show whole at the size they have: then nothing else is measured.
+    Measured at(control, start, text);
+    if (floor > 0 && !at.fitsIn()) {
+        // Every size measured loads the font anew, with the fallback fonts of the text's script.
+        // Text scales almost in proportion to its pixel size: the first step whose box, grown as
+        // much as the pixels shrank, holds the start's caption, found by halving the steps, is
+        // measured first, and painted if it fits; where it does not, each smaller pixel size is
+        // measured until one fits.
+        int tooLarge = nextSmaller(0) - 1; // the smallest step known not to fit
+        int low = tooLarge + 1;
+        int high = floor;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (at.fitsIn(qreal(pixels(0)) / pixels(middle)))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        int step = largestAlike(std::min(low, floor), tooLarge);
+        // A caption may lose half a point: a size half a point below, loaded already for another
+        // caption (a button beside it, say), is taken where it fits, and no new font is loaded.
+        if (step < floor && step + 1 <= tooLarge + 2 && loaded.contains(fontAt(step + 1))) {
+            at = measuredAt(step + 1);
+            if (at.fitsIn())
+                ++step;
+            else
+                at = measuredAt(step);
+        } else {
+            at = measuredAt(step);
+        }
+        while (step < floor && !at.fitsIn()) {
+            tooLarge = nextSmaller(step) - 1;
+            step = tooLarge + 1;
+            at = measuredAt(step);
+        }
+        // Hinting keeps small text from scaling in proportion, so the pixel size above is
+        // measured too, unless it is known not to fit, or it is one half point and the one above
+        // it is known not to fit: a caption may lose up to half a point.
+        for (;;) {
+            const int above = largestAlike(step - 1, tooLarge);
+            if (above <= tooLarge || (above == step - 1 && above - 1 <= tooLarge))
+                break;
+            const Measured there = measuredAt(above);
+            if (!there.fitsIn()) {
+                tooLarge = step - 1;
+                continue;
+            }
+            step = above;
+            at = there;
+        }
+        control->setFont(at.font());
     }
-    font.setPointSizeF(size(step));
-    control->setFont(font);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        label->setContentsMargins(0, at.roomAbove(), 0, 0);
 }

@@ -2,7 +2,6 @@
 #include "Form1.h"
 
 #include "Announcer.h"
-#include "CaptionFit.h"
 #include "CoinPicture.h"
 #include "GameIcon.h"
 #include "InstantButton.h"
@@ -13,7 +12,6 @@
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
-using Layout::Face;
 
 namespace {
 
@@ -21,18 +19,6 @@ namespace {
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
-
-// Whether a rule caption fits by design, as the tests hold it to: the English words, in one of the
-// narrow faces the rules were set for, at the 96 dots to the inch the window's places were made
-// for. Another language, large text (a font DPI above the screen's scale) and a wider stand-in
-// face need measuring; the rest would cost every start for nothing.
-bool fitsByDesign(const QWidget *control, const Layout::Control &row, const QString &caption)
-{
-    const QFont font = control->font();
-    return caption == QLatin1StringView(row.caption) &&
-           control->logicalDpiY() == Layout::DesignDpi &&
-           font.families().contains(QFontInfo(font).family());
-}
 
 } // namespace
 
@@ -44,31 +30,25 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     setWindowIcon(gameIcon());
 
     for (const Layout::Control &control : Layout::Controls) {
-        QWidget *widget = nullptr;
+        const QString caption = Layout::caption(control);
         if (const auto *role = std::get_if<Layout::Button>(&control.role)) {
             auto *button = new InstantButton(QString(), this);
             m_buttons[std::size_t(*role)] = button;
-            widget = button;
+            Layout::dressControl(button, control);
+            button->setCaption(caption);
         } else if (std::holds_alternative<Layout::Picture>(control.role)) {
             m_image1 = new CoinPicture(this);
             m_image1->setAccessibleName(tr("Gold coins"));
-            widget = m_image1;
+            Layout::dressControl(m_image1, control);
         } else {
             auto *label = new WindowLabel(control, this);
             if (const auto *field = std::get_if<Field>(&control.role)) {
-                m_fields[std::size_t(*field)].label = label;
+                m_fields[std::size_t(*field)] = label;
                 label->setAccessibleDescription(Layout::meaning(control));
             }
-            widget = label;
+            Layout::dressControl(label, control);
+            label->setCaption(caption);
         }
-        Layout::dressControl(widget, control);
-        const QString caption = Layout::caption(control);
-        if (caption.isEmpty())
-            continue;
-        if (control.face == Face::Default || !fitsByDesign(widget, control, caption))
-            shrinkToFit(widget, caption);
-        else
-            makeRoomAbove(static_cast<QLabel *>(widget), caption);
     }
 
     // Last, so that the layout's controls come first to a screen reader.
@@ -103,19 +83,12 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
 
 void Form1::setCaption(Field field, const QString &text)
 {
-    FieldLabel &shown = m_fields[int(field)];
-    // Measuring every caption would cost each spin; a text no longer than one that fitted fits,
-    // as digits are all of one width.
-    if (text.size() > shown.fittedLength) {
-        shrinkToFit(shown.label, text);
-        shown.fittedLength = text.size();
-    }
-    shown.label->setText(text);
+    m_fields[int(field)]->setCaption(text);
 }
 
 void Form1::showGameOver(bool shown)
 {
-    m_fields[int(Field::lblGameOver)].label->setVisible(shown);
+    m_fields[int(Field::lblGameOver)]->setVisible(shown);
 }
 
 void Form1::showPicture(bool shown)

@@ -20,9 +20,7 @@ class WindowLabel;
 // game, which answers through the window's display (GameView) and, for an entry it refuses,
 // with the warning to show.
 //
-// Every caption shows whole inside its box: where the rule face is missing and a wider face
-// stands in, or a number grows longer than any before it, the label's font steps down until the
-// text fits.
+// Every caption shows whole inside its box: each label and button fits its own.
 class Form1 final : public QWidget, public GameView
 {
     Q_OBJECT
@@ -40,17 +38,11 @@ public:
     void announce(const QString &text) override;
 
 private:
-    struct FieldLabel
-    {
-        WindowLabel *label = nullptr;
-        qsizetype fittedLength = 0; // texts up to this long are known to fit
-    };
-
     InstantButton *button(Layout::Button role) const { return m_buttons[std::size_t(role)]; }
 
     Game m_game;
     std::array<InstantButton *, Layout::countOf<Layout::Button>()> m_buttons{}; // by role
-    std::array<FieldLabel, Layout::countOf<Field>()> m_fields{};                // by Field
+    std::array<WindowLabel *, Layout::countOf<Field>()> m_fields{};             // by Field
     CoinPicture *m_image1 = nullptr;
     // A screen reader reads an announcement's words a while after it appears, later still on a
     // busy machine: each of the last few announcements keeps an announcer of its own, so that a

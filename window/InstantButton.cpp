@@ -1,9 +1,17 @@
-// A button that clicks on every key press.
+// A button that clicks on every key press, and fits its caption.
 #include "InstantButton.h"
+
+#include "CaptionFit.h"
 
 #include <QKeyEvent>
 
 InstantButton::InstantButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
+
+void InstantButton::setCaption(const QString &text)
+{
+    shrinkToFit(this, text);
+    setText(text);
+}
 
 bool InstantButton::event(QEvent *event)
 {
