@@ -54,6 +54,16 @@ Overhang overhang(const QWidget *control, const QFont &font, const QString &text
             std::max(0, qCeil(ink.bottom() - line.descent()))};
 }
 
+// Whether a line of text may break between any two of its letters, as Japanese and Chinese do:
+// there it breaks only where the translation says, since Qt would break inside a word.
+bool breaksAnywhere(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
+               c.script() == QChar::Script_Katakana;
+    });
+}
+
 // Where the access key's letter stands among a caption's letters (its "&"s taken out), or -1.
 qsizetype accessKey(const QString &text)
 {
@@ -68,7 +78,8 @@ qsizetype accessKey(const QString &text)
 }
 
 // A caption measured at one font, as its control draws it: a label's lines wrapped at words inside
-// its contents, with room for its letters' ink above and below them; a button's one line centred
+// its contents (in Japanese and Chinese each of its lines whole), with room for its letters' ink
+// above and below them; a button's one line centred
 // in the part its style keeps for it, its ink clear of at least one edge. Each font is measured
 // once; whether the caption fits a box grown by some scale is then a matter of arithmetic and
 // layout at that font, which is how a size is predicted from a larger one.
@@ -79,6 +90,7 @@ public:
         : m_control(control), m_font(font), m_text(text), m_metrics(font, control)
     {
         if (auto *label = qobject_cast<const QLabel *>(control)) {
+            m_wrapped = !breaksAnywhere(text);
             m_room = overhang(control, font, text);
             // A framed label keeps its text an "x" from its frame, half on either side, as
             // QLabel does when no indent is set.
@@ -116,7 +128,7 @@ public:
         const QRect box = grown(m_box, scale);
         if (qobject_cast<const QLabel *>(m_control))
             return box.contains(m_metrics.boundingRect(
-                box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text));
+                box, Qt::AlignLeft | Qt::AlignTop | (m_wrapped ? Qt::TextWordWrap : 0), m_text));
         const QRect advance =
             m_metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, m_text);
         // The ink in whole pixels as antialiasing paints it.
@@ -152,6 +164,7 @@ private:
     QFontMetrics m_metrics;
     QRect m_box;                          // the caption's own part of the control
     Overhang m_room;                      // labels: what the letters need past the lines
+    bool m_wrapped = true;                // labels: whether Qt may wrap the lines
     std::pair<qreal, qreal> m_ink;        // buttons: left and right, from the advance's left
     std::optional<Underline> m_underline; // buttons: where the style underlines access keys
 };
