@@ -39,11 +39,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-to
 # Chinese), and the DejaVu-only tests link fonts-dejavu-core's faces, among the build's packages;
 # the installed launcher is started through GIO's launcher (gio launch), as a desktop's menu
 # starts it, and the Debian package is made by CPack, which reads the libraries the game needs
-# through dpkg-shlibdeps.
+# through dpkg-shlibdeps and tells its programs by file.
 TEST_PACKAGES=(desktop-file-utils appstream pulseaudio pulseaudio-utils gsettings-desktop-schemas
     weston xvfb openbox x11-utils xdotool dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher speech-dispatcher-audio-plugins fonts-vlgothic fonts-ipafont-gothic
-    fonts-noto-cjk libglib2.0-bin dpkg-dev)
+    fonts-noto-cjk libglib2.0-bin dpkg-dev file)
 
 # Configures through the preset every time, so that a changed preset reaches a build folder made
 # before it (quick when nothing changed), then builds only what changed, with $2 jobs. A folder

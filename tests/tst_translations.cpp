@@ -362,7 +362,7 @@ void TranslationsTest::eachCounterIsNamedAlikeShownNamedAndSaid()
     for (const auto &[field, said] :
          {std::pair{Field::lblWins, "Wins, %1."}, std::pair{Field::lblSpins, "Spins, %1."}}) {
         const Layout::Control &row =
-            *std::ranges::find_if(Layout::Controls, [field](const Layout::Control &c) {
+            *std::ranges::find_if(Layout::Controls, [field = field](const Layout::Control &c) {
                 return c.role == Layout::Role(field);
             });
         const QStringList words = {wordsOf(t.view.caption(field)), wordsOf(Layout::meaning(row)),
