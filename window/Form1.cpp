@@ -114,9 +114,6 @@ bool Form1::isHeard() const
 
 void Form1::announce(const QString &text)
 {
-    // One notification shows at a time, as a screen reader expects; the one before keeps its
-    // words for a screen reader still behind.
-    m_announcers[m_lastAnnouncer]->hide();
     m_lastAnnouncer = (m_lastAnnouncer + 1) % m_announcers.size();
     m_announcers[m_lastAnnouncer]->announce(text);
 }
