@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -111,7 +110,6 @@ public:
     {
         QAccessible::installUpdateHandler(nullptr);
         heard().clear();
-        appeared().clear();
     }
     ListeningScreenReader(const ListeningScreenReader &) = delete;
     ListeningScreenReader &operator=(const ListeningScreenReader &) = delete;
@@ -121,13 +119,6 @@ public:
         static QStringList said;
         return said;
     }
-    // The notification that appeared for each announcement, whose name a screen reader that is
-    // behind reads only later.
-    static QList<QPointer<QObject>> &appeared()
-    {
-        static QList<QPointer<QObject>> shown;
-        return shown;
-    }
 
 private:
     static void record(QAccessibleEvent *event)
@@ -135,7 +126,6 @@ private:
         if (event->type() != QAccessible::ObjectShow || !qobject_cast<Announcer *>(event->object()))
             return;
         heard() << event->accessibleInterface()->text(QAccessible::Name);
-        appeared() << event->object();
     }
 };
 

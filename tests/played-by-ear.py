@@ -349,8 +349,8 @@ def play(listener, game, words):
 
     # The results of a quick run come in the order spun, and the last is heard whole and at once
     # rather than after the earlier ones have been read out. A key cuts off what is being said, so on
-    # a busy machine an earlier result may be cut before its first word; that the game announces
-    # each one, with its own words however late it is read, is held in process (tst_window on X11).
+    # a busy machine an earlier result may be cut before its first word, or read late with the words
+    # of the next; that the game announces each one is held in process (tst_window on X11).
     if TIME_SCALE == 1:
         press(*[words.access_key(spin)] * len(BURST), delay_ms=TAP_MS)
     else:

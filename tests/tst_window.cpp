@@ -61,7 +61,6 @@ private slots:
     void screenReadersHearWhatEachFieldShows_data();
     void screenReadersHearWhatEachFieldShows();
     void everyAnnouncementIsHeardAsItAppears();
-    void aScreenReaderBehindStillHearsEachAnnouncementsOwnWords();
     void f2TellsAListenerWhereTheGameStands();
     void f2AfterACancelledOrRefusedEntryTellsWhatTheBoxesShow();
     void endClosesTheWindow();
@@ -543,25 +542,6 @@ void WindowTest::everyAnnouncementIsHeardAsItAppears()
                           u"Game Over! Press Reset to begin a new game."_s,
                           u"13, no match. Money left, minus 2."_s,
                           u"13, no match. Money left, minus 3."_s}));
-}
-
-// A screen reader reads a notification's words when it gets to it, which on a busy machine is
-// after the next spins: each spin of a quick run is still read with its own result.
-void WindowTest::aScreenReaderBehindStillHearsEachAnnouncementsOwnWords()
-{
-    if (QGuiApplication::platformName() != u"xcb")
-        QSKIP("no screen reader's bus offscreen: the test runs on X11 with accessibility on");
-    QTRY_VERIFY(QAccessible::isActive());
-    const ListeningScreenReader listener;
-    ShownWindow w;
-    w.random.draws = {100, 101, 102, 103};
-    for (int i = 0; i < 4; ++i)
-        w.click(Layout::Button::cmdSpin);
-    QStringList readLate;
-    for (const QPointer<QObject> &notification : std::as_const(listener.appeared()))
-        readLate << QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name);
-    QCOMPARE(listener.heard().size(), 4);
-    QCOMPARE(readLate, listener.heard());
 }
 
 // F2 tells a listener where the game stands, whichever control has the focus, without moving it

@@ -4,7 +4,7 @@
 
 // Tells a screen reader what an action did, at once and without taking the focus: an invisible
 // notification whose name is the text, which screen readers read as it appears. Each
-// announcement makes it appear anew; screen readers cut off the one before.
+// announcement makes it appear anew, which cuts off the one before.
 class Announcer final : public QWidget
 {
     Q_OBJECT

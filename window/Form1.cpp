@@ -52,8 +52,7 @@ Form1::Form1(RandomSource &random, const QLocale &locale, QWidget *parent)
     }
 
     // Last, so that the layout's controls come first to a screen reader.
-    for (Announcer *&announcer : m_announcers)
-        announcer = new Announcer(this);
+    m_announcer = new Announcer(this);
 
     using Layout::Button;
     connect(button(Button::cmdEnterNumber), &QPushButton::clicked, this, [this] {
@@ -114,6 +113,5 @@ bool Form1::isHeard() const
 
 void Form1::announce(const QString &text)
 {
-    m_lastAnnouncer = (m_lastAnnouncer + 1) % m_announcers.size();
-    m_announcers[m_lastAnnouncer]->announce(text);
+    m_announcer->announce(text);
 }

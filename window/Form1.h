@@ -44,10 +44,6 @@ private:
     std::array<InstantButton *, Layout::countOf<Layout::Button>()> m_buttons{}; // by role
     std::array<WindowLabel *, Layout::countOf<Field>()> m_fields{};             // by Field
     CoinPicture *m_image1 = nullptr;
-    // A screen reader reads an announcement's words a while after it appears, later still on a
-    // busy machine: each of the last few announcements keeps an announcer of its own, so that a
-    // quick run of them is not read with the words of the one after.
-    std::array<Announcer *, 8> m_announcers{};
-    std::size_t m_lastAnnouncer = 0;
+    Announcer *m_announcer = nullptr;
     EventSound m_sound{this};
 };
