@@ -91,6 +91,10 @@ public:
     {
         if (auto *label = qobject_cast<const QLabel *>(control)) {
             m_wrapped = !breaksAnywhere(text);
+            // Lines that are not wrapped take the same room in a box of any size: laid out once.
+            if (!m_wrapped)
+                m_lines =
+                    m_metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text).size();
             m_room = overhang(control, font, text);
             // A framed label keeps its text an "x" from its frame, half on either side, as
             // QLabel does when no indent is set.
@@ -126,9 +130,15 @@ public:
     bool fitsIn(qreal scale = 1) const
     {
         const QRect box = grown(m_box, scale);
-        if (qobject_cast<const QLabel *>(m_control))
-            return box.contains(m_metrics.boundingRect(
-                box, Qt::AlignLeft | Qt::AlignTop | (m_wrapped ? Qt::TextWordWrap : 0), m_text));
+        if (qobject_cast<const QLabel *>(m_control)) {
+            const QSize lines =
+                m_wrapped ? m_metrics
+                                .boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                              m_text)
+                                .size()
+                          : m_lines;
+            return lines.width() <= box.width() && lines.height() <= box.height();
+        }
         const QRect advance =
             m_metrics.boundingRect(box, Qt::AlignCenter | Qt::TextShowMnemonic, m_text);
         // The ink in whole pixels as antialiasing paints it.
@@ -165,6 +175,7 @@ private:
     QRect m_box;                          // the caption's own part of the control
     Overhang m_room;                      // labels: what the letters need past the lines
     bool m_wrapped = true;                // labels: whether Qt may wrap the lines
+    QSize m_lines;                        // labels not wrapped: what their lines take
     std::pair<qreal, qreal> m_ink;        // buttons: left and right, from the advance's left
     std::optional<Underline> m_underline; // buttons: where the style underlines access keys
 };
