@@ -68,6 +68,8 @@ private slots:
     void everyCaptionShowsWholeInsideTheWindow();
     void fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits_data();
     void fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits();
+    void noLabelStartsAPointSmallerThanItWouldShowWhole_data();
+    void noLabelStartsAPointSmallerThanItWouldShowWhole();
     void framesOfferOnlyWhatWorks();
     void windowCarriesTheGamesIcon();
     void warningsShowTypedMarkupLiterally();
@@ -830,6 +832,67 @@ void WindowTest::fittingEndsWithinHalfAPointBelowTheLargestSizeThatFits()
                                     .arg(fitted)
                                     .arg(stepped)));
         }
+    }
+}
+
+namespace {
+
+// Whether the label, its font set to points, shows its caption whole by the pixels it paints, as
+// cutOfLabel judges, moved down as far as its letters need; where any two letters may break, its
+// lines must also be those of its text. The label keeps its font and margins.
+bool showsWholeAt(QLabel *label, qreal points, bool breaksAnywhere)
+{
+    const QFont kept = label->font();
+    const QMargins margins = label->contentsMargins();
+    QFont font = kept;
+    font.setPointSizeF(points);
+    label->setFont(font);
+    bool whole = false;
+    for (int above = 0; above < label->height() && !whole; ++above) {
+        label->setContentsMargins(0, above, 0, 0);
+        whole = cutOfLabel(label).isEmpty() &&
+                (!breaksAnywhere ||
+                 label->heightForWidth(label->width()) == label->heightForWidth(QWIDGETSIZE_MAX));
+    }
+    label->setContentsMargins(margins);
+    label->setFont(kept);
+    return whole;
+}
+
+} // namespace
+
+void WindowTest::noLabelStartsAPointSmallerThanItWouldShowWhole_data()
+{
+    QTest::addColumn<QString>("language"); // empty: English
+    QTest::newRow("en") << QString();
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(language.toLatin1().constData()) << language;
+}
+
+// No label the window starts with is fitted a whole point or more below a size at which, by the
+// pixels it paints, it would show whole: painted at each half point from its layout's size down to
+// a point above the size it got, it is cut at every one.
+void WindowTest::noLabelStartsAPointSmallerThanItWouldShowWhole()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    const ShownWindow w(language.isEmpty() ? QLocale::c() : QLocale(language));
+    // Letters are measured in the layout's pixels; on a denser screen they are painted in finer
+    // ones, where the fitting may keep up to one of the layout's pixels more room than they need.
+    if (w.form.devicePixelRatio() != 1)
+        QSKIP("painted in pixels finer than the fitting measures");
+    const bool breaksAnywhere = language == u"ja"_s || language == u"zh_CN"_s;
+    for (const Layout::Control &row : Layout::Controls) {
+        auto *label = qobject_cast<QLabel *>(w.control(row.role));
+        if (!label || label->text().isEmpty())
+            continue;
+        const qreal fitted = label->font().pointSizeF();
+        for (qreal points = Layout::font(row.face, w.form.font()).pointSizeF();
+             points >= fitted + 1; points -= 0.5)
+            QVERIFY2(!showsWholeAt(label, points, breaksAnywhere),
+                     qPrintable(u"%1 \"%2\" shows whole at %3 pt, but got %4 pt"_s.arg(
+                         Layout::name(row), label->text(), QString::number(points),
+                         QString::number(fitted))));
     }
 }
 

@@ -32,7 +32,8 @@ QRect grown(const QRect &box, qreal scale)
 
 // How far text's letters reach above and below its line, in whole pixels: an accent over a
 // capital, a tall dollar sign. A line is as tall as the tallest of the fonts its letters come
-// from, a script's fallback included, so only what reaches past that is cut off.
+// from, a script's fallback included, so only what reaches past that is cut off: counted in the
+// screen's pixels, as the letters are painted, from the line's baseline rounded to a whole one.
 struct Overhang
 {
     int above = 0;
@@ -50,8 +51,12 @@ Overhang overhang(const QWidget *control, const QFont &font, const QString &text
     QTextLine line = layout.createLine();
     line.setLineWidth(std::numeric_limits<int>::max());
     layout.endLayout();
-    return {std::max(0, qCeil(-ink.top() - line.ascent())),
-            std::max(0, qCeil(ink.bottom() - line.descent()))};
+    const qreal ratio = control->devicePixelRatioF();
+    const int baseline = qRound(line.ascent() * ratio);
+    const int above = -(baseline + qFloor(ink.top() * ratio));
+    const int below =
+        baseline + qCeil(ink.bottom() * ratio) - qCeil((line.ascent() + line.descent()) * ratio);
+    return {std::max(0, qCeil(above / ratio)), std::max(0, qCeil(below / ratio))};
 }
 
 // Whether a line of text may break between any two of its letters, as Japanese and Chinese do:
