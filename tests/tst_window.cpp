@@ -863,10 +863,8 @@ bool showsWholeAt(QLabel *label, qreal points, bool breaksAnywhere)
 
 void WindowTest::noLabelStartsAPointSmallerThanItWouldShowWhole_data()
 {
-    QTest::addColumn<QString>("language"); // empty: English
-    QTest::newRow("en") << QString();
-    for (const QString &language : shippedLanguages())
-        QTest::newRow(language.toLatin1().constData()) << language;
+    addARowForEachLanguage();
+    QTest::newRow("en") << QString(); // empty: English
 }
 
 // No label the window starts with is fitted a whole point or more below a size at which, by the

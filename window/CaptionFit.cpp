@@ -84,10 +84,10 @@ qsizetype accessKey(const QString &text)
 
 // A caption measured at one font, as its control draws it: a label's lines wrapped at words inside
 // its contents (in Japanese and Chinese each of its lines whole), with room for its letters' ink
-// above and below them; a button's one line centred
-// in the part its style keeps for it, its ink clear of at least one edge. Each font is measured
-// once; whether the caption fits a box grown by some scale is then a matter of arithmetic and
-// layout at that font, which is how a size is predicted from a larger one.
+// above and below them; a button's one line centred in the part its style keeps for it, its ink
+// clear of at least one edge. Each font is measured once; whether the caption fits a box grown by
+// some scale is then a matter of arithmetic and layout at that font, which is how a size is
+// predicted from a larger one.
 class Measured
 {
 public:

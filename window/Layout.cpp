@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +46,6 @@ void dressControl(QWidget *widget, const Control &control)
     widget->setPalette(palette(control.colours));
     if (control.face != Face::Default)
         widget->setFont(font(control.face, widget->font()));
-    const QString caption = Layout::caption(control);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setTextFormat(Qt::PlainText);
         // A label aligns by its text's own direction, and a bare number reads left to right.
@@ -57,9 +55,6 @@ void dressControl(QWidget *widget, const Control &control)
         label->setAutoFillBackground(true);
         if (control.border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setText(caption);
-    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        button->setText(caption);
     }
     // The rest show with the window.
     if (!control.shownAtStart)

@@ -184,8 +184,8 @@ bool sizesCanBeFixed();
 // Gives the window its title, size (fixed where it can be), font and black background.
 void dressWindow(QWidget *window);
 // Gives a control of the window its name, place (mirrored where the language reads from the
-// right), colours and face; a label also its caption, alignment, wrapping, background and border,
-// and a button its caption, each in the player's language. Hides what starts hidden.
+// right), colours and face; a label also its format, alignment, wrapping, background and border.
+// Hides what starts hidden. The caption is the control's own to set, as it fits it.
 void dressControl(QWidget *widget, const Control &control);
 
 } // namespace Layout
