@@ -271,6 +271,14 @@ def play(listener, game, words):
         worded_for_the_ear("the game's announcement", announcement)
         return "notification " + announcement
 
+    def typed(text):
+        """Types an entry and waits to hear its last letter, as a player does before the key that
+        takes it. Under a screen reader still behind on the letters, a key let go after a prompt
+        has closed makes it take the window opening next for one it has already read, and a
+        warning is then heard only as its button."""
+        type_text(text)
+        listener.step(text, text[-1])
+
     def spun(drawn, money, wins=None):
         if wins is None:
             return (("%1, no match.", drawn), ("Money left, %1.", money))
@@ -287,16 +295,16 @@ def play(listener, game, words):
 
     press(words.access_key(enter_number))
     listener.step("Enter Number", number_question)
-    type_text("7")
+    typed("7")
     press("Return")
-    listener.step("7, Enter", said(("Your number, %1.", 7)),
+    listener.step("Enter", said(("Your number, %1.", 7)),
                   f"{words.button(enter_amount)} push button")
 
     press(words.access_key(enter_amount))
     listener.step("Enter Amount", amount_question)
-    type_text("500")
+    typed("500")
     press("Return")
-    listener.step("500, Enter", said(("Amount entered, %1.", 500)))
+    listener.step("Enter", said(("Amount entered, %1.", 500)))
 
     press(words.access_key(spin))
     listener.step("Spin, a miss", said(*spun(MISS, 499)))
@@ -314,9 +322,9 @@ def play(listener, game, words):
 
     press(words.access_key(enter_amount))
     listener.step("Enter Amount", amount_question)
-    type_text("1")
+    typed("1")
     press("Return")
-    listener.step("1, Enter", said(("Amount entered, %1.", 1)))
+    listener.step("Enter", said(("Amount entered, %1.", 1)))
     press(words.access_key(spin))
     listener.step("Spin, the last dollar", said(*spun(LAST_DOLLAR, 0)) + " " + game_over)
     press(words.access_key(spin))
@@ -326,9 +334,9 @@ def play(listener, game, words):
 
     press(words.access_key(enter_amount))
     listener.step("Enter Amount", amount_question)
-    type_text("abc")
+    typed("abc")
     press("Return")
-    heard = listener.step("abc, Enter", words("Game", "“%1” is not a number.", "abc"),
+    heard = listener.step("Enter", words("Game", "“%1” is not a number.", "abc"),
                           words("Game", "Please enter a whole number from %1 to %2.", -32768,
                                 32767))
     refuse(heard, "notification")
@@ -338,9 +346,9 @@ def play(listener, game, words):
 
     press(words.access_key(enter_number))
     listener.step("Enter Number", number_question)
-    type_text("5")
+    typed("5")
     press("Escape")
-    heard = listener.step("5, Escape", f"{words.button(enter_number)} push button")
+    heard = listener.step("Escape", f"{words.button(enter_number)} push button")
     refuse(heard, "notification")
 
     press(words.access_key(reset))
