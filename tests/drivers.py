@@ -8,9 +8,9 @@ import time
 # How many times slower the game runs than on its own, under a launcher such as valgrind.
 TIME_SCALE = int(os.environ.get("TOLVANE_TEST_TIME_SCALE", "1"))
 # Nothing the game does takes this long, even on a busy machine; a wait that lasts longer has found
-# a fault. With a screen reader listening, Qt hands each key to it first and, should it not answer,
-# delivers the key only when D-Bus gives up waiting, after 25 s; on a machine busy enough, a second
-# key of the same step may wait as long: that must not fail a step.
+# a fault. With a screen reader listening, Qt hands each key to it first and delivers the key once
+# it answers, or after a tenth of a second without an answer: a key reaches the game at once, but
+# what the screen reader makes of it may come much later on a busy machine.
 WAIT_SECONDS = 60 * TIME_SCALE
 
 
