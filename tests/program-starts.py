@@ -244,8 +244,9 @@ def check_end_closes(game, window):
         raise CheckFailed(f"{GERMAN_END} did not end the program within {5 * TIME_SCALE} s") from None
     if code != 0:
         raise CheckFailed(f"the program ended with exit code {code}, not 0")
-    if window in clients():
-        raise CheckFailed("the window is still there after the program ended")
+    # The window manager drops a window from its list only once it hears the window has gone.
+    wait_for("the window is still there after the program ended",
+             lambda: window not in clients())
 
 
 def run_check(name, check, *arguments):
