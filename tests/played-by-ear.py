@@ -272,10 +272,11 @@ def play(listener, game, words):
         return "notification " + announcement
 
     def typed(text):
-        """Types an entry and waits to hear its last letter, as a player does before the key that
-        takes it. Under a screen reader still behind on the letters, a key let go after a prompt
-        has closed makes it take the window opening next for one it has already read, and a
-        warning is then heard only as its button."""
+        """Types an entry and waits until the screen reader has echoed it, a letter like its last
+        heard and then nothing more for a while, as a player listens before the key that takes it.
+        Under a screen reader still behind on the letters, a key let go after a prompt has closed
+        makes it take the window opening next for one it has already read, and a warning is then
+        heard only as its button."""
         type_text(text)
         listener.step(text, text[-1])
 
