@@ -4,7 +4,8 @@
 # Runs COMMAND beside servers of its own, so that what it does reaches nothing of the machine's and
 # runs can go side by side; stops them afterwards and exits with the command's status.
 #   --sound    a PulseAudio that plays into a null sink, in a private XDG_RUNTIME_DIR, so that
-#              tests can count the streams the game sends
+#              tests can count the streams the game sends; with a cache of its own, where
+#              canberra keeps the files it found for each sound
 #   --x11      an Xvfb on a free display (screen 1280x1024x24 unless --screen says otherwise),
 #              with Qt on its xcb platform
 #   --wm       openbox on that X server, as on a player's desktop: offscreen tests cannot see what
@@ -110,6 +111,10 @@ END
     unset PULSE_SERVER PULSE_SINK
     export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config
     export PULSE_CLIENTCONFIG=$workdir/client.conf
+    # canberra remembers the file it found for each theme and sound in the user's cache: a run
+    # beside this one, with a theme of the same name in a folder of its own, would hand its file
+    # to this one.
+    export XDG_CACHE_HOME=$runtime/cache
 
     # -n: this file only, not the system's set-up. As root, PulseAudio only warns that it should
     # not be.
