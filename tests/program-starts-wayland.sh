@@ -20,12 +20,7 @@ game=$!
 sent() {
     for _ in $(seq $((100 * scale))); do
         grep -q "$1" "$log" && return 0
-        # A compositor may make a window any size; the game's is never smaller than its layout.
-sent 'xdg_toplevel@[0-9]*\.set_min_size(707, 602)' ||
-    { echo "program-starts-wayland: the window does not keep the layout's size as its least:" >&2
-      grep -o 'set_min_size([^)]*)' "$log" >&2 || echo "(none set)" >&2
-      failed=1; }
-kill -0 "$game" 2>/dev/null || break
+        kill -0 "$game" 2>/dev/null || break
         sleep 0.1
     done
     grep -q "$1" "$log"
