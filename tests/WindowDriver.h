@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -50,14 +51,22 @@ inline void backToEnglish()
 }
 
 // The program in a language, as main() sets it up: the game's translation and Qt's, and the
-// layout's direction with them; English again afterwards. The empty language is English.
+// layout's direction with them; English again afterwards. The empty language is English. A
+// language whose translation did not load ends the test program: its checks would run in English
+// and might pass unseen.
 class InLanguage
 {
 public:
     explicit InLanguage(const QString &language)
     {
-        if (!language.isEmpty())
-            setUpApplication(*qApp, QLocale(language));
+        if (language.isEmpty())
+            return;
+        setUpApplication(*qApp, QLocale(language));
+        const QList<QTranslator *> loaded = qApp->findChildren<QTranslator *>();
+        if (std::none_of(loaded.begin(), loaded.end(), [&language](const QTranslator *t) {
+                return QLocale(t->language()) == QLocale(language);
+            }))
+            qFatal("The game's translation for %s did not load", qPrintable(language));
     }
     ~InLanguage() { backToEnglish(); }
     InLanguage(const InLanguage &) = delete;
