@@ -29,6 +29,11 @@ install_missing() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-dejavu-core fonts-yanone-kaffeesatz libcanberra-dev
     libglib2.0-dev libcanberra-pulse sound-theme-freedesktop qt6-wayland libxcb-xkb-dev)
+# Qt's SVG plugins, which draw the coins, come with the library up to Debian 12 and in a package of
+# their own from Debian 13 on (testing and unstable, which name no version, are past 13).
+if dpkg --compare-versions "$(. /etc/os-release && echo "${VERSION_ID:-99}")" ge 13; then
+    BUILD_PACKAGES+=(qt6-svg-plugins)
+fi
 # Every test program runs beside a private PulseAudio, watched through pactl, with the desktop's
 # sound settings in GSettings; the Wayland run needs a compositor; the X11 runs a real X server
 # with a window manager, the tools that look at it from outside, and the accessibility bus that
