@@ -26,14 +26,14 @@ sent() {
     grep -q "$1" "$log"
 }
 failed=0
-sent 'xdg_toplevel@[0-9]*\.set_title("Tolvane")' ||
+sent 'xdg_toplevel[@#][0-9]*\.set_title("Tolvane")' ||
     { echo "program-starts-wayland: the window never got its title" >&2; failed=1; }
-sent 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.tolvane\.game")' ||
+sent 'xdg_toplevel[@#][0-9]*\.set_app_id("io\.github\.tolvane\.game")' ||
     { echo "program-starts-wayland: the window's app id is not the launcher's:" >&2
       grep -o 'set_app_id([^)]*)' "$log" >&2 || echo "(none set)" >&2
       failed=1; }
 # A compositor may make a window any size; the game's is never smaller than its layout.
-sent 'xdg_toplevel@[0-9]*\.set_min_size(707, 602)' ||
+sent 'xdg_toplevel[@#][0-9]*\.set_min_size(707, 602)' ||
     { echo "program-starts-wayland: the window does not keep the layout's size as its least:" >&2
       grep -o 'set_min_size([^)]*)' "$log" >&2 || echo "(none set)" >&2
       failed=1; }

@@ -526,10 +526,12 @@ void TranslationsTest::everyLanguageKeepsItsAccessKeysApartAndWorking()
                           [&w](const QPushButton *b) { return b != w.control(Button::cmdEnd); });
     for (QPushButton *button : order) {
         QSignalSpy clicked(button, &QPushButton::clicked);
+        // Counts the other buttons' clicks for this button's turn only.
+        QObject turn;
         int others = 0;
         for (QPushButton *other : buttons)
             if (other != button)
-                connect(other, &QPushButton::clicked, &clicked, [&others] { ++others; });
+                connect(other, &QPushButton::clicked, &turn, [&others] { ++others; });
         QVERIFY(w.hasTheKeyboardBack());
         // The letter may be of any script, so it goes as the text a keyboard of that script types.
         const QKeyCombination key = QKeySequence::mnemonic(button->text())[0];

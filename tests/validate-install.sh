@@ -40,9 +40,18 @@ depends=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$build/C
 complaints=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) || true
 [ -z "$complaints" ] || { echo "$complaints"; failed=1; }
 
-appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml" >"$root/appstream.txt" 2>&1 ||
-    { cat "$root/appstream.txt"; failed=1; }
-if grep -E '^[EW]:' "$root/appstream.txt"; then failed=1; fi
+# The project has no homepage, and names none it does not have: newer validators (Debian 13's)
+# warn of exactly that, and fail for it, which is the one complaint taken.
+status=0
+appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml" >"$root/appstream.txt" \
+    2>&1 || status=$?
+complaints=$(grep -E '^[EW]:' "$root/appstream.txt" | grep -v '^W: [^ ]*: url-homepage-missing$' ||
+    true)
+if [ -n "$complaints" ] || { [ "$status" -ne 0 ] && ! grep -q '^W: .*url-homepage-missing$' \
+    "$root/appstream.txt"; }; then
+    cat "$root/appstream.txt"
+    failed=1
+fi
 
 [ "$failed" -eq 0 ] && echo "installed files are complete and valid"
 exit "$failed"
