@@ -19,14 +19,15 @@ class CheckFailed(Exception):
 
 
 def wait_for(failure, probe, seconds=WAIT_SECONDS):
-    """Returns probe()'s first true result, or fails with `failure` once `seconds` have passed."""
+    """Returns probe()'s first true result, or fails with `failure` (or what it returns, if it is
+    a function, so that it tells what was found in the end) once `seconds` have passed."""
     deadline = time.monotonic() + seconds
     while True:
         result = probe()
         if result:
             return result
         if time.monotonic() > deadline:
-            raise CheckFailed(f"{failure} within {seconds} s")
+            raise CheckFailed(f"{failure() if callable(failure) else failure} within {seconds} s")
         time.sleep(0.05)
 
 

@@ -132,6 +132,16 @@ def put_on_keys(letters):
     x11.XCloseDisplay(ctypes.c_void_p(display))
 
 
+# The role a screen reader names after a button's name as the button takes the focus: Orca 43
+# (Debian 12) says "push button", Orca 48 (Debian 13) "button".
+BUTTON_ROLE = re.compile(r"\b(push )?button\b")
+
+
+def button_heard(name):
+    """A button as a screen reader reads it when it takes the focus: its name, then its role."""
+    return re.compile(re.escape(name) + " " + BUTTON_ROLE.pattern)
+
+
 def heard_as(text):
     """Text as it is compared with what was heard: direction marks left out, blanks as one."""
     return " ".join(DIRECTION_MARKS.sub("", text).split())
@@ -149,12 +159,18 @@ def worded_for_the_ear(what, *announcements):
 # Orca's main loop directly, under the interpreter's name, so that it ends nothing it did not
 # start and no other launcher takes it for an Orca of theirs. Its settings start fresh from the
 # folder given: the default desktop layout, key echo and all.
+# Its modules are imported in the order of Orca's own launcher, whose imports are circular in
+# Orca 48 (Debian 13); Orca 43 (Debian 12) and 48 name their settings manager's calls differently.
 SCREEN_READER = """
 import sys
-from orca import orca
-settings = orca.getSettingsManager()
+from orca import debug, messages, settings, script_manager
+from orca import settings_manager
+manager = getattr(settings_manager, "get_manager", None) or settings_manager.getManager
+settings = manager()
 settings.activate(sys.argv[1], {})
-sys.path.insert(0, settings.getPrefsDir())
+prefs_dir = getattr(settings, "get_prefs_dir", None) or settings.getPrefsDir
+sys.path.insert(0, prefs_dir())
+from orca import orca
 sys.exit(orca.main())
 """
 
@@ -175,7 +191,12 @@ def start_speech_server(home, spoken):
     with open(os.path.join(config, "modules", "file.conf"), "w") as conf:
         conf.write("GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> "
                    f"{spoken}\"\n"
-                   'GenericLanguage "en" "en" "utf-8"\n'
+                   # Every text as it came, in UTF-8, for the language of a C locale too, which
+                   # Orca 48 asks for as "c" (others get Latin-1, and quotes turn into question
+                   # marks); spelt "utf8", as speech-dispatcher 0.12 garbles a key's or letter's
+                   # echo for "utf-8".
+                   'GenericLanguage "en" "en" "utf8"\n'
+                   'GenericLanguage "c" "c" "utf8"\n'
                    'AddVoice "en" "MALE1" "file"\n'
                    'DefaultVoice "file"\n')
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speechd.sock")
@@ -206,8 +227,9 @@ class Listener:
     def step(self, what, *expected, seconds=WAIT_SECONDS):
         """Waits until something, and everything expected, has been said since the last step and
         then nothing more for a while; returns what was said."""
-        wait_for(f"{what}: {expected or 'anything'} was not said (heard: {self.since()!r})",
-                 lambda: self.since() and all(text in self.since() for text in expected), seconds)
+        wait_for(lambda: f"{what}: {expected or 'anything'} was not said (heard: {self.since()!r})",
+                 lambda: self.since() and all(said_in(self.since(), text) for text in expected),
+                 seconds)
         last, quiet_since = self.said(), time.monotonic()
         deadline = quiet_since + WAIT_SECONDS
         while time.monotonic() - quiet_since < QUIET_SECONDS:
@@ -223,9 +245,14 @@ class Listener:
         return heard
 
 
+def said_in(heard, text):
+    """Whether the text, or a match of the pattern, was heard."""
+    return text.search(heard) if isinstance(text, re.Pattern) else text in heard
+
+
 def refuse(heard, *texts):
     for text in texts:
-        if text in heard:
+        if said_in(heard, text):
             raise CheckFailed(f"{text!r} was said: {heard!r}")
 
 
@@ -271,6 +298,17 @@ def play(listener, game, words):
         worded_for_the_ear("the game's announcement", announcement)
         return "notification " + announcement
 
+    def prompt_opened(what, caption, question):
+        """Opens a prompt with its button's access key and hears its question. Orca 48 reads an
+        access key after the game has taken it: it then reads the prompt's window, takes the
+        focused field for read, and says the key, not the question; a listener who missed the
+        question asks where the focus is (KP_Enter), and hears it then."""
+        press(words.access_key(caption))
+        heard = listener.step(what)
+        if question not in heard:
+            press("KP_Enter")
+            listener.step(f"{what}, where am I", question)
+
     def typed(text):
         """Types an entry and waits until the screen reader has echoed it, a letter like its last
         heard and then nothing more for a while, as a player listens before the key that takes it.
@@ -291,18 +329,16 @@ def play(listener, game, words):
     number_question = words("Game", "Enter the 3-digit number you wish to play")
     amount_question = words("Game", "Enter amount you wish to play")
 
-    start = listener.step("the game starts", f"{words.button(enter_number)} push button")
+    start = listener.step("the game starts", button_heard(words.button(enter_number)))
     refuse(start, "notification")
 
-    press(words.access_key(enter_number))
-    listener.step("Enter Number", number_question)
+    prompt_opened("Enter Number", enter_number, number_question)
     typed("7")
     press("Return")
     listener.step("Enter", said(("Your number, %1.", 7)),
-                  f"{words.button(enter_amount)} push button")
+                  button_heard(words.button(enter_amount)))
 
-    press(words.access_key(enter_amount))
-    listener.step("Enter Amount", amount_question)
+    prompt_opened("Enter Amount", enter_amount, amount_question)
     typed("500")
     press("Return")
     listener.step("Enter", said(("Amount entered, %1.", 500)))
@@ -318,11 +354,10 @@ def play(listener, game, words):
     heard = listener.step("F2", said(("Your number, %1.", 7), ("Amount entered, %1.", 500),
                                      ("Money left, %1.", 998), ("Spins, %1.", 2), ("Wins, %1.", 1),
                                      ("%1 percent of spins won.", words.percent(500))))
-    refuse(heard, "push button")
+    refuse(heard, BUTTON_ROLE)
     review_window(listener, words)
 
-    press(words.access_key(enter_amount))
-    listener.step("Enter Amount", amount_question)
+    prompt_opened("Enter Amount", enter_amount, amount_question)
     typed("1")
     press("Return")
     listener.step("Enter", said(("Amount entered, %1.", 1)))
@@ -333,8 +368,7 @@ def play(listener, game, words):
     # The message is said as it appears, not again at every spin while it stays.
     refuse(heard, game_over)
 
-    press(words.access_key(enter_amount))
-    listener.step("Enter Amount", amount_question)
+    prompt_opened("Enter Amount", enter_amount, amount_question)
     typed("abc")
     press("Return")
     heard = listener.step("Enter", words("Game", "“%1” is not a number.", "abc"),
@@ -342,14 +376,13 @@ def play(listener, game, words):
                                 32767))
     refuse(heard, "notification")
     press("Return")
-    heard = listener.step("Enter on the warning", f"{words.button(enter_amount)} push button")
+    heard = listener.step("Enter on the warning", button_heard(words.button(enter_amount)))
     refuse(heard, "notification")
 
-    press(words.access_key(enter_number))
-    listener.step("Enter Number", number_question)
+    prompt_opened("Enter Number", enter_number, number_question)
     typed("5")
     press("Escape")
-    heard = listener.step("Escape", f"{words.button(enter_number)} push button")
+    heard = listener.step("Escape", button_heard(words.button(enter_number)))
     refuse(heard, "notification")
 
     press(words.access_key(reset))
@@ -401,8 +434,7 @@ def main(arguments):
     try:
         started.append(start_speech_server(home, listener.path))
         started.append(subprocess.Popen(["/usr/bin/python3", "-c", SCREEN_READER,
-                                         os.path.join(home, "orca")],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                                         os.path.join(home, "orca")], stdout=subprocess.DEVNULL))
         listener.step("the screen reader starts", "Screen reader on.", seconds=START_SECONDS)
         # The language through the environment only, as a desktop session sets it.
         environment = {key: value for key, value in os.environ.items()
