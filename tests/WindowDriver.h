@@ -108,9 +108,10 @@ struct ShownWindow : GameWindow
     bool hasTheKeyboardBack() { return QTest::qWaitForWindowActive(&form); }
 };
 
-// Hears what the game announces as a screen reader does, in process: the name of the announcer each
-// time it appears, which is when screen readers read a notification. Only where a screen reader's
-// bus is up (QAccessible::isActive()) does the game word its announcements at all.
+// Hears what the game announces as a screen reader does, in process: each announcement event's
+// words (Qt 6.8), or the name of the announcer each time it appears, which is when screen readers
+// read a notification. Only where a screen reader's bus is up (QAccessible::isActive()) does the
+// game word its announcements at all.
 class ListeningScreenReader
 {
 public:
@@ -132,9 +133,12 @@ public:
 private:
     static void record(QAccessibleEvent *event)
     {
-        if (event->type() != QAccessible::ObjectShow || !qobject_cast<Announcer *>(event->object()))
-            return;
-        heard() << event->accessibleInterface()->text(QAccessible::Name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            heard() << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+        if (event->type() == QAccessible::ObjectShow && qobject_cast<Announcer *>(event->object()))
+            heard() << event->accessibleInterface()->text(QAccessible::Name);
     }
 };
 
