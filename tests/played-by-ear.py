@@ -3,9 +3,12 @@
 writes every text it is given to a file, keys sent as a player types them, and after each key
 what was spoken, checked and printed.
 
-Usage: played-by-ear.py [--language LANGUAGE TRANSLATIONS_FOLDER] [LAUNCHER...] SCRIPTED_GAME
+Usage: played-by-ear.py [--language LANGUAGE TRANSLATIONS_FOLDER] [--announced-by-value]
+                        [LAUNCHER...] SCRIPTED_GAME
 The game speaks English, or the language given, whose words the check takes from the translation
-in the folder given; the screen reader speaks English either way. Needs an X server with a window manager, a session bus and a home of its own (with-servers.sh
+in the folder given; the screen reader speaks English either way. With --announced-by-value the
+game's announcements carry their words (Qt 6.8), which the screen reader says as they are rather
+than as a notification, and every result of a quick run is heard. Needs an X server with a window manager, a session bus and a home of its own (with-servers.sh
 --x11 --wm --own-home --session-bus).
 """
 
@@ -285,7 +288,7 @@ def review_window(listener, words):
             raise CheckFailed(f"flat review did not say {field!r}: {heard!r}")
 
 
-def play(listener, game, words):
+def play(listener, game, words, by_value):
     enter_number, enter_amount = "Enter &Number", "Enter &Amount"
     spin, reset, end = "&Spin", "&Reset", "&End"
 
@@ -296,18 +299,30 @@ def play(listener, game, words):
                                     for value in values))
             for source, *values in pieces)
         worded_for_the_ear("the game's announcement", announcement)
-        return "notification " + announcement
+        return announcement if by_value else "notification " + announcement
 
-    def prompt_opened(what, caption, question):
-        """Opens a prompt with its button's access key and hears its question. Orca 48 reads an
-        access key after the game has taken it: it then reads the prompt's window, takes the
-        focused field for read, and says the key, not the question; a listener who missed the
-        question asks where the focus is (KP_Enter), and hears it then."""
+    def prompt_opened(caption, question):
+        """Opens a prompt with its button's access key and hears its question. Orca 48 reads such
+        a key after the game has taken it: it reads the prompt's title, then the key, and takes
+        the focused field for read. A listener who missed the question asks where the focus is
+        (KP_Enter), and hears it then."""
+        what = words.button(caption)
         press(words.access_key(caption))
-        heard = listener.step(what)
-        if question not in heard:
+        if question not in listener.step(what):
             press("KP_Enter")
             listener.step(f"{what}, where am I", question)
+
+    def warned(*paragraphs):
+        """Takes an entry with Return and hears the warning it brings. Orca 48 may read the key
+        after the game has taken it: then it reads the warning's title, and the key cuts off the
+        rest. A listener who missed the warning asks where the focus is, in detail (KP_Enter
+        twice), which reads the warning whole."""
+        press("Return")
+        heard = listener.step("Enter")
+        if all(paragraph in heard for paragraph in paragraphs):
+            return heard
+        press("KP_Enter", "KP_Enter", delay_ms=100)
+        return heard + " " + listener.step("Enter, where am I in detail", *paragraphs)
 
     def typed(text):
         """Types an entry and waits until the screen reader has echoed it, a letter like its last
@@ -332,13 +347,13 @@ def play(listener, game, words):
     start = listener.step("the game starts", button_heard(words.button(enter_number)))
     refuse(start, "notification")
 
-    prompt_opened("Enter Number", enter_number, number_question)
+    prompt_opened(enter_number, number_question)
     typed("7")
     press("Return")
     listener.step("Enter", said(("Your number, %1.", 7)),
                   button_heard(words.button(enter_amount)))
 
-    prompt_opened("Enter Amount", enter_amount, amount_question)
+    prompt_opened(enter_amount, amount_question)
     typed("500")
     press("Return")
     listener.step("Enter", said(("Amount entered, %1.", 500)))
@@ -357,7 +372,7 @@ def play(listener, game, words):
     refuse(heard, BUTTON_ROLE)
     review_window(listener, words)
 
-    prompt_opened("Enter Amount", enter_amount, amount_question)
+    prompt_opened(enter_amount, amount_question)
     typed("1")
     press("Return")
     listener.step("Enter", said(("Amount entered, %1.", 1)))
@@ -368,18 +383,16 @@ def play(listener, game, words):
     # The message is said as it appears, not again at every spin while it stays.
     refuse(heard, game_over)
 
-    prompt_opened("Enter Amount", enter_amount, amount_question)
+    prompt_opened(enter_amount, amount_question)
     typed("abc")
-    press("Return")
-    heard = listener.step("Enter", words("Game", "“%1” is not a number.", "abc"),
-                          words("Game", "Please enter a whole number from %1 to %2.", -32768,
-                                32767))
+    heard = warned(words("Game", "“%1” is not a number.", "abc"),
+                   words("Game", "Please enter a whole number from %1 to %2.", -32768, 32767))
     refuse(heard, "notification")
     press("Return")
     heard = listener.step("Enter on the warning", button_heard(words.button(enter_amount)))
     refuse(heard, "notification")
 
-    prompt_opened("Enter Number", enter_number, number_question)
+    prompt_opened(enter_number, number_question)
     typed("5")
     press("Escape")
     heard = listener.step("Escape", button_heard(words.button(enter_number)))
@@ -392,7 +405,8 @@ def play(listener, game, words):
     # The results of a quick run come in the order spun, and the last is heard whole and at once
     # rather than after the earlier ones have been read out. A key cuts off what is being said, so on
     # a busy machine an earlier result may be cut before its first word, or read late with the words
-    # of the next; that the game announces each one is held in process (tst_window on X11).
+    # of the next, unless each announcement carries its own words; that the game announces each one
+    # is held in process (tst_window on X11).
     if TIME_SCALE == 1:
         press(*[words.access_key(spin)] * len(BURST), delay_ms=TAP_MS)
     else:
@@ -404,11 +418,10 @@ def play(listener, game, words):
     wait_for("the last of a quick run of spins was not said", lambda: last in listener.since())
     delay = time.monotonic() - keys_sent
     heard = listener.step(f"Spin {len(BURST)} times", last)
-    starts = [heard.find("notification " + words("Game", "%1, no match.", drawn))
-              for drawn in BURST]
+    starts = [heard.find(said(("%1, no match.", drawn))) for drawn in BURST]
     started = [start for start in starts if start != -1]
-    if starts[-1] == -1 or started != sorted(started):
-        raise CheckFailed(f"the results of a quick run were not said in order: {heard!r}")
+    if starts[-1] == -1 or started != sorted(started) or (by_value and len(started) < len(BURST)):
+        raise CheckFailed(f"the results of a quick run were not all said in order: {heard!r}")
     if not heard.endswith(last):
         raise CheckFailed(f"something was said after the last spin's result: {heard!r}")
     print(f"    (the last result began within {delay:.1f} s of the last key)")
@@ -427,6 +440,9 @@ def main(arguments):
     language, folder = "", None
     if arguments[:1] == ["--language"]:
         language, folder, arguments = arguments[1], arguments[2], arguments[3:]
+    by_value = arguments[:1] == ["--announced-by-value"]
+    if by_value:
+        arguments = arguments[1:]
     words = Words(language, folder)
     home = os.environ["HOME"]
     listener = Listener(os.path.join(home, "spoken.txt"))
@@ -443,7 +459,7 @@ def main(arguments):
         game = subprocess.Popen([*arguments, *map(str, DRAWS)],
                                 env={**environment, **LOCALES[language][0]})
         started.append(game)
-        play(listener, game, words)
+        play(listener, game, words, by_value)
         if game.returncode != 0:
             raise CheckFailed(f"the game ended with exit code {game.returncode}, not 0")
     except CheckFailed as failure:
