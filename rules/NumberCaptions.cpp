@@ -3,6 +3,7 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <cmath>
 
 NumberCaptions::NumberCaptions(const QLocale &locale)
@@ -33,11 +34,17 @@ QString NumberCaptions::wholeNumberInText(qint64 value) const
 
 QString NumberCaptions::wholeNumberSaid(qint64 value) const
 {
-    if (value >= 0)
-        return wholeNumber(value);
-    // Negated unsigned: the smallest qint64 has no positive counterpart.
+    return captionSaid(wholeNumber(value));
+}
+
+QString NumberCaptions::captionSaid(const QString &caption)
+{
+    const QStringView digits = QStringView(caption).sliced(std::min<qsizetype>(1, caption.size()));
+    if (!caption.startsWith(u'-') || digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return caption;
     //: Said to a screen reader: a number below zero, %1 its digits without a sign
-    return tr("minus %1", "said").arg(QString::number(0 - quint64(value)));
+    return tr("minus %1", "said").arg(digits);
 }
 
 QString NumberCaptions::inText(const QString &caption) const

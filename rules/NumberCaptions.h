@@ -23,6 +23,9 @@ public:
     // player's language's own word for its sign ("minus 1"), since readers speak "-" in their own
     // language, some in English or as "subtract".
     QString wholeNumberSaid(qint64 value) const;
+    // A caption as a screen reader is to speak it: a whole number below zero ("-1") as above, any
+    // other caption as it is.
+    static QString captionSaid(const QString &caption);
     QString inText(const QString &caption) const;
     // A caption that keeps its minus sign in front amid letters written right to left.
     static QString signKeptInFront(const QString &caption);

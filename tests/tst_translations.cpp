@@ -124,6 +124,8 @@ private slots:
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
     void numbersBelowZeroAreSaidInTheLanguagesOwnWords_data();
     void numbersBelowZeroAreSaidInTheLanguagesOwnWords();
+    void fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords_data();
+    void fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords();
     void eachCounterIsNamedAlikeShownNamedAndSaid_data();
     void eachCounterIsNamedAlikeShownNamedAndSaid();
     void everyButtonDrawsItsWordsWhole_data();
@@ -229,8 +231,12 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
     }
     auto *moneyLeft = w.control(Field::lblAmountLeft);
     QCOMPARE(moneyLeft->text(), u"-1"_s);
+    // As a screen reader names the field, the sign in words, read before the digits.
     const QString name = QAccessible::queryAccessibleInterface(moneyLeft)->text(QAccessible::Name);
-    QVERIFY2(signsDrawnInFront(name, w.form.font()), qPrintable(name));
+    QVERIFY2(signWordReadFirst(
+                 name, QCoreApplication::translate("NumberCaptions", "minus %1", "said").arg(1),
+                 w.form.font()),
+             qPrintable(name));
 }
 
 void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped_data()
@@ -343,6 +349,34 @@ void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords()
             if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
                 QVERIFY2(signWordReadFirst(said, spoken, QApplication::font()), qPrintable(said));
         }
+    }
+}
+
+void TranslationsTest::fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords_data()
+{
+    addARowForEachLanguage();
+}
+
+// A screen reader that reads a field itself, its review moving onto "Money left" say, hears a
+// number below zero with the language's own word for its sign, as the game says it, while the box
+// still shows its minus sign.
+void TranslationsTest::fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ShownWindow w{QLocale(language)};
+    enterAndSpin(w, u"-7"_s, u"-20"_s, 12);
+
+    const QString minus = QCoreApplication::translate("NumberCaptions", "minus %1", "said");
+    const QList<std::pair<Field, int>> fields = {
+        {Field::lblNumberEntered, 7}, {Field::lblAmountEntered, 20}, {Field::lblAmountLeft, 21}};
+    for (const auto &[field, digits] : fields) {
+        const QString shown = w.caption(field);
+        QVERIFY2(shown.endsWith(u"-%1"_s.arg(digits)), qPrintable(shown));
+        const QString name =
+            QAccessible::queryAccessibleInterface(w.control(field))->text(QAccessible::Name);
+        QVERIFY2(name.contains(minus.arg(digits)), qPrintable(name));
+        QVERIFY2(!name.contains(u'-') && !name.contains(QChar(0x2212)), qPrintable(name));
     }
 }
 

@@ -41,10 +41,11 @@ public:
         const Layout::Control &row = label->row();
         if (shown.isEmpty() || !row.meaning || row.naming == Layout::Naming::ByCaption)
             return shown;
+        // A number below zero with its sign in the language's words, as the game says it: a
+        // screen reader names "-" in a language of its own, or not at all.
         //: A display field read by a screen reader: what it stands for, then what it shows
         return QCoreApplication::translate("Accessible", "%1: %2")
-            .arg(Layout::meaning(row),
-                 label->isRightToLeft() ? NumberCaptions::signKeptInFront(shown) : shown);
+            .arg(Layout::meaning(row), NumberCaptions::captionSaid(shown));
     }
 };
 
