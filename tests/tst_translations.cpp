@@ -128,6 +128,8 @@ private slots:
     void fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords();
     void eachCounterIsNamedAlikeShownNamedAndSaid_data();
     void eachCounterIsNamedAlikeShownNamedAndSaid();
+    void noCounterIsNamedByAButtonsWord_data();
+    void noCounterIsNamedByAButtonsWord();
     void everyButtonDrawsItsWordsWhole_data();
     void everyButtonDrawsItsWordsWhole();
     void noLineHoldsAFragmentAlone_data();
@@ -377,6 +379,33 @@ void TranslationsTest::fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords()
             QAccessible::queryAccessibleInterface(w.control(field))->text(QAccessible::Name);
         QVERIFY2(name.contains(minus.arg(digits)), qPrintable(name));
         QVERIFY2(!name.contains(u'-') && !name.contains(QChar(0x2212)), qPrintable(name));
+    }
+}
+
+void TranslationsTest::noCounterIsNamedByAButtonsWord_data()
+{
+    addARowForEachLanguage();
+}
+
+// A counter is named by what it counts, never by a button's own word ("Spin: 5" would read as a
+// second caption for the Spin button, and F2 would say "Spin, 5."), in every language.
+void TranslationsTest::noCounterIsNamedByAButtonsWord()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    GameWindow w{QLocale(language)};
+    for (const Layout::Control &control : Layout::Controls) {
+        const Field *counter = std::get_if<Field>(&control.role);
+        if (!counter || (*counter != Field::lblWins && *counter != Field::lblSpins))
+            continue;
+        const QString word = Layout::meaning(control);
+        for (QPushButton *button : w.form.findChildren<QPushButton *>()) {
+            const QString name =
+                QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            // A name may carry its access key after the word, as in "旋转(S)".
+            QVERIFY2(!name.startsWith(word, Qt::CaseInsensitive),
+                     qPrintable(u"the counter “%1” is named as the button “%2”"_s.arg(word, name)));
+        }
     }
 }
 

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Enter Amount</source>
-        <translation>إدخال المبلغ</translation>
+        <translation>إدخال مبلغ</translation>
     </message>
     <message>
         <source>Enter amount you wish to play</source>
@@ -110,7 +110,7 @@
     <message>
         <source>Wins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
-        <translation>الفوز، ⁦%1⁩.</translation>
+        <translation>مرات الفوز، ⁦%1⁩.</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Wins</source>
-        <translation>الفوز</translation>
+        <translation>مرات الفوز</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -198,7 +198,7 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>الفوز: %1</translation>
+        <translation>مرات الفوز: %1</translation>
     </message>
     <message>
         <source>Spins: %1</source>

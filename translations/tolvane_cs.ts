@@ -208,7 +208,7 @@
         <source>minus %1</source>
         <comment>said</comment>
         <extracomment>Said to a screen reader: a number below zero, %1 its digits without a sign</extracomment>
-        <translation>mínus %1</translation>
+        <translation>minus %1</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@
     <message>
         <source>No number entered, so you play %1.</source>
         <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
-        <translation>عددی وارد نشده است، پس با ⁦%1⁩ بازی می‌کنید.</translation>
+        <translation>عددی وارد نشده است، پس با عدد ⁦%1⁩ بازی می‌کنید.</translation>
     </message>
     <message>
         <source>No amount entered.</source>
@@ -85,7 +85,7 @@
     <message>
         <source>Spins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
-        <translation>چرخش، ⁦%1⁩.</translation>
+        <translation>چرخش‌ها، ⁦%1⁩.</translation>
     </message>
     <message>
         <source>%1 percent of spins won.</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Spins</source>
-        <translation>چرخش</translation>
+        <translation>چرخش‌ها</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation>چرخش: %1</translation>
+        <translation>چرخش‌ها: %1</translation>
     </message>
     <message>
         <source>minus %1</source>

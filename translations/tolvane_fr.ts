@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>1.  Press the &quot;enter Number&quot; button and enter your 3-digit tolvane.</source>
-        <translation>1.  Appuyez sur le bouton &quot;saisir le nombre&quot; et saisissez votre tolvane à 3 chiffres.</translation>
+        <translation>1.  Appuyez sur le bouton &quot;saisir le nombre&quot; et saisissez votre tolvane à 3 chiffres.</translation>
     </message>
     <message>
         <source>Drawn number</source>

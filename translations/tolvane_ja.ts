@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>3.  Press the &quot;Spin Button to play.</source>
-        <translation>3. &quot;スピンボタンを押して
+        <translation>3. &quot;スピンボタンを押して、
 プレイします。</translation>
     </message>
     <message>

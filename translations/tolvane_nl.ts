@@ -75,7 +75,7 @@
     <message>
         <source>No number entered, so you play %1.</source>
         <extracomment>Said to a screen reader before any number is entered; %1 is the number played then</extracomment>
-        <translation>Geen getal ingevoerd, dus je speelt met %1.</translation>
+        <translation>Geen getal ingevoerd, dus je speelt met het getal %1.</translation>
     </message>
     <message>
         <source>No amount entered.</source>

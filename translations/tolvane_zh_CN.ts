@@ -86,7 +86,7 @@
     <message>
         <source>Spins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins were played</extracomment>
-        <translation>旋转，%1。</translation>
+        <translation>旋转次数，%1。</translation>
     </message>
     <message>
         <source>%1 percent of spins won.</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Wins, %1.</source>
         <extracomment>Said to a screen reader; %1 is how many spins matched</extracomment>
-        <translation>中奖，%1。</translation>
+        <translation>中奖次数，%1。</translation>
     </message>
     <message>
         <source>You are out of money! Game Over! Press Reset to begin a new game.</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>Wins</source>
-        <translation>中奖</translation>
+        <translation>中奖次数</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation>旋转</translation>
+        <translation>旋转次数</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -199,11 +199,11 @@
     <name>NumberCaptions</name>
     <message>
         <source>Wins: %1</source>
-        <translation>中奖：%1</translation>
+        <translation>中奖次数：%1</translation>
     </message>
     <message>
         <source>Spins: %1</source>
-        <translation>旋转：%1</translation>
+        <translation>旋转次数：%1</translation>
     </message>
     <message>
         <source>minus %1</source>
