@@ -473,7 +473,8 @@ void TranslationsTest::noLineHoldsAFragmentAlone_data()
 }
 
 // A caption that wraps breaks where its language would, so that no line of it holds a lone
-// fragment: one syllable and a full stop ("す。") on a line of its own.
+// fragment, one syllable and a full stop ("す。") on a line of its own, and no number is parted
+// from the word it counts.
 void TranslationsTest::noLineHoldsAFragmentAlone()
 {
     QFETCH(QString, language);
@@ -500,6 +501,12 @@ void TranslationsTest::noLineHoldsAFragmentAlone()
             QVERIFY2(lines.size() == 1 || line.count(letter) > 2,
                      qPrintable(u"%1 breaks “%2” into “%3”"_s.arg(
                          label->objectName(), label->text(), lines.join(u" / "))));
+        // Nor does a line end on a number that the next line's word counts ("3 / chiffres").
+        static const QRegularExpression endsOnANumber(u"\\p{N}\\s*$"_s);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(!endsOnANumber.match(lines[i]).hasMatch(),
+                     qPrintable(u"%1 parts a number from its word: “%2”"_s.arg(
+                         label->objectName(), lines.join(u" / "))));
     }
 }
 
