@@ -3,6 +3,7 @@
 #include "WindowDriver.h"
 
 #include "Game.h"
+#include "Identity.h"
 #include "Layout.h"
 #include "RecordingView.h"
 
@@ -124,6 +125,8 @@ private slots:
     void everyAnnouncementIsWordsOnlyInEveryLanguage();
     void numbersBelowZeroAreSaidInTheLanguagesOwnWords_data();
     void numbersBelowZeroAreSaidInTheLanguagesOwnWords();
+    void whatIsSaidKeepsToTheLanguagesScript_data();
+    void whatIsSaidKeepsToTheLanguagesScript();
     void fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords_data();
     void fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords();
     void eachCounterIsNamedAlikeShownNamedAndSaid_data();
@@ -352,6 +355,42 @@ void TranslationsTest::numbersBelowZeroAreSaidInTheLanguagesOwnWords()
                 QVERIFY2(signWordReadFirst(said, spoken, QApplication::font()), qPrintable(said));
         }
     }
+}
+
+void TranslationsTest::whatIsSaidKeepsToTheLanguagesScript_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        if (QLocale(language).script() != QLocale::LatinScript)
+            QTest::newRow(language.toLatin1()) << language;
+}
+
+// A language written in a script other than Latin is said in its own script: no Latin word in what
+// the game announces but the game's own name, or a listener hears English amid it ("残金、minus
+// 21。"). Languages written in Latin letters may rightly share a word with English ("minus").
+void TranslationsTest::whatIsSaidKeepsToTheLanguagesScript()
+{
+    QFETCH(QString, language);
+    const InLanguage speaking(language);
+    ListenedGame t(language);
+    t.game.tellWhereTheGameStands();
+    QVERIFY(!t.game.enterNumber(u"-7"));
+    QVERIFY(!t.game.enterAmount(u"1"));
+    // Misses to below zero, the game-over message with them, then a match.
+    t.random.draws = {12, 12, 7};
+    t.game.spin();
+    t.game.spin();
+    t.game.tellWhereTheGameStands();
+    QVERIFY(!t.game.enterNumber(u"7"));
+    t.game.spin();
+    t.game.reset();
+
+    static const QRegularExpression latinWord(u"\\p{Latin}+"_s);
+    QVERIFY(!t.view.announcements.isEmpty());
+    for (const QString &said : std::as_const(t.view.announcements))
+        for (const QRegularExpressionMatch &word : latinWord.globalMatch(said))
+            QVERIFY2(word.captured() == QLatin1StringView(Identity::Name),
+                     qPrintable(u"“%1” in “%2”"_s.arg(word.captured(), said)));
 }
 
 void TranslationsTest::fieldsBelowZeroNameTheirSignInTheLanguagesOwnWords_data()
