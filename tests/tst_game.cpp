@@ -363,6 +363,11 @@ void GameTest::refusalsNameTheEntryAndTheRange_data()
         << QLocale::c() << QString(40, u'x') << notANumber(QString(40, u'x'));
     QTest::newRow("one past the limit, cut")
         << QLocale::c() << QString(41, u'x') << notANumber(QString(40, u'x') + u'…');
+    // Blanks around an entry are taken off before it is measured.
+    QTest::newRow("at the limit and a blank after, whole")
+        << QLocale::c() << QString(40, u'x') + u' ' << notANumber(QString(40, u'x'));
+    QTest::newRow("two blanks before, then one under the limit, whole")
+        << QLocale::c() << u"  "_s + QString(39, u'x') << notANumber(QString(39, u'x'));
     QTest::newRow("a character outside the basic plane ending at the limit, whole")
         << QLocale::c() << QString(38, u'x') + emoji << notANumber(QString(38, u'x') + emoji);
     QTest::newRow("a character outside the basic plane across the limit, cut before it")
