@@ -117,8 +117,8 @@ private slots:
     void germanPlayerGetsGermanButtonsAndDecimalCommas();
     void rightToLeftLanguagesMirrorTheWindow_data();
     void rightToLeftLanguagesMirrorTheWindow();
-    void rightToLeftWarningsReadFromTheRightWhateverIsTyped_data();
-    void rightToLeftWarningsReadFromTheRightWhateverIsTyped();
+    void warningsReadInTheLanguagesDirectionWhateverIsTyped_data();
+    void warningsReadInTheLanguagesDirectionWhateverIsTyped();
     void everyLanguageKeepsItsAccessKeysApartAndWorking_data();
     void everyLanguageKeepsItsAccessKeysApartAndWorking();
     void everyAnnouncementIsWordsOnlyInEveryLanguage_data();
@@ -244,18 +244,20 @@ void TranslationsTest::rightToLeftLanguagesMirrorTheWindow()
              qPrintable(name));
 }
 
-void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped_data()
+void TranslationsTest::warningsReadInTheLanguagesDirectionWhateverIsTyped_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("typed");
-    for (const auto &[name, language] : RightToLeft)
+    for (const QString &language : shippedLanguages())
         for (const char *typed : {"-40000", "abc", "40000"})
-            QTest::addRow("%s, %s", name, typed) << language << QString::fromLatin1(typed);
+            QTest::addRow("%s, %s", qPrintable(language), typed)
+                << language << QString::fromLatin1(typed);
 }
 
-// In a language read from the right, every paragraph of a warning is laid out from the right,
-// whatever the entry it quotes starts with: a minus sign kept in front, a Latin letter or a digit.
-void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped()
+// Every paragraph of a warning is laid out in its language's direction, whatever the entry it
+// quotes starts with (a minus sign kept in front, a Latin letter or a digit): from the right in
+// Arabic, Hebrew and Persian, from the left in every other language.
+void TranslationsTest::warningsReadInTheLanguagesDirectionWhateverIsTyped()
 {
     QFETCH(QString, language);
     QFETCH(QString, typed);
@@ -268,13 +270,15 @@ void TranslationsTest::rightToLeftWarningsReadFromTheRightWhateverIsTyped()
     // The document the message box lays its text out in, as it draws it.
     const auto *laidOut = box->findChild<QTextDocument *>();
     QVERIFY(laidOut);
-    QCOMPARE(laidOut->toPlainText(), box->text());
+    // Its plain text gives no-break spaces (French quotes) as spaces.
+    QCOMPARE(laidOut->toPlainText(), QString(box->text()).replace(QChar::Nbsp, u' '));
     int paragraphs = 0;
     for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
         if (block.text().isEmpty())
             continue;
         ++paragraphs;
-        QVERIFY2(block.textDirection() == Qt::RightToLeft, qPrintable(block.text()));
+        QVERIFY2(block.textDirection() == QLocale(language).textDirection(),
+                 qPrintable(block.text()));
     }
     QCOMPARE(paragraphs, 2);
     QTest::keyClick(box, Qt::Key_Return);
