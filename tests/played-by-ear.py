@@ -8,8 +8,9 @@ Usage: played-by-ear.py [--language LANGUAGE TRANSLATIONS_FOLDER] [--announced-b
 The game speaks English, or the language given, whose words the check takes from the translation
 in the folder given; the screen reader speaks English either way. With --announced-by-value the
 game's announcements carry their words (Qt 6.8), which the screen reader says as they are rather
-than as a notification, and every result of a quick run is heard. Needs an X server with a window manager, a session bus and a home of its own (with-servers.sh
---x11 --wm --own-home --session-bus).
+than as a notification, and every result of a quick run is heard. Needs an X server with a window
+manager, a session bus and a home of its own (with-servers.sh --x11 --wm --own-home
+--session-bus).
 """
 
 import ctypes
